@@ -1,0 +1,30 @@
+#pragma once
+// Everything that lives for the whole run, handed to every screen.
+
+#include "flow/game_state.h"
+#include "platform/platform.h"
+#include "presentation/console.h"
+#include "presentation/display.h"
+#include "presentation/panels.h"
+#include "presentation/pictures.h"
+#include "presentation/random.h"
+#include "registry/best_dealer_values.h"
+
+namespace contraband {
+
+struct Game {
+    Game(Platform& platform, RandomSource& random)
+        : platform(platform), console(display, platform), pictures(console, state.pictureName),
+          random(random) {}
+
+    Platform& platform;
+    Display display;
+    Console console;
+    GameState state;
+    Pictures pictures;
+    Panels panels;
+    RandomSource& random;
+    BestDealerValues best;
+};
+
+}  // namespace contraband

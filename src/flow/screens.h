@@ -1,0 +1,24 @@
+#pragma once
+// The spine of screens: title, main menu, about, new game, city screen, exit.
+
+#include <optional>
+
+#include "flow/game.h"
+#include "flow/next.h"
+
+namespace contraband {
+
+// Runs the program from the title to the closing screen.
+void runGame(Game& g);
+
+Next titleSequence(Game& g);
+void exitSequence(Game& g);
+Next mainMenu(Game& g);
+Next aboutScreen(Game& g);
+Next newGame(Game& g);
+Next cityScreen(Game& g);
+void showHelp(Game& g);
+// The main menu on "y"; otherwise nothing, with the answer left in `key`.
+std::optional<Next> confirmQuit(Game& g);
+
+}  // namespace contraband

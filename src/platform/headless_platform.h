@@ -1,0 +1,41 @@
+#pragma once
+// The backend for scripted runs: keys from a script, no window, no audio, and a
+// virtual clock that pauses and tones move forward instead of real time.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/platform.h"
+#include "presentation/music.h"
+
+namespace contraband {
+
+class HeadlessPlatform final : public Platform {
+public:
+    HeadlessPlatform(std::vector<std::uint8_t> keys, double clockSeconds);
+
+    void present(const Frame&) override {}
+    std::optional<std::uint8_t> pollKeyByte() override;
+    bool keysExhausted() const override { return keys_.empty(); }
+    // Scripted keys were typed on purpose, ahead of time: they are never thrown away.
+    void discardPendingKeys() override {}
+    void startTone(double hertz, double seconds) override;
+    double toneSecondsLeft() override;
+    double timeOfDay() override;
+    double monotonicSeconds() override { return virtualSeconds_; }
+    void idle(double maxSeconds) override;
+
+    // Every tone started in the run, in order.
+    const std::vector<Tone>& tones() const { return tones_; }
+    double virtualSeconds() const { return virtualSeconds_; }
+
+private:
+    std::deque<std::uint8_t> keys_;
+    double clockSeconds_;
+    double virtualSeconds_ = 0;
+    double tonesEndAt_ = 0;
+    std::vector<Tone> tones_;
+};
+
+}  // namespace contraband

@@ -1,0 +1,70 @@
+#pragma once
+// The text console over the display: cursor, window, printing, typed lines,
+// single keys, tones and pauses. Every wait presents the display and sleeps.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "presentation/display.h"
+#include "presentation/music.h"
+
+namespace contraband {
+
+class Console {
+public:
+    Console(Display& display, Platform& platform);
+
+    Display& display() { return display_; }
+    Platform& platform() { return platform_; }
+    MusicState& music() { return music_; }
+
+    void setScreenMode(ScreenMode mode);
+    void setTextWindow(int top, int bottom);
+    void clearScreen();
+    void clearTextWindow();
+    void locate(int row, int column);
+    void printText(std::string_view text, bool endLine);
+    void printNumber(std::int32_t value, bool endLine);
+    void printNumber(float value, bool endLine);
+    void printCentered(std::string_view text, int row);
+    void lineEnd();
+
+    float inputNumber();
+    std::string inputText();
+
+    std::string readKey();
+    std::string pollKey();
+    void waitKey();
+
+    void setColor(int colour);
+    void restoreDefaultPalette();
+
+    void sound(double hertz, double ticks);
+    void playTune(std::string_view tune);
+    void menuBeep();
+    void marketBeep();
+    void pause(long rounds);
+
+    // Ends the program with the report of an error it does not handle itself.
+    // `fileName` names the file concerned on stderr, when there is one.
+    [[noreturn]] void stopWithError(std::string_view text, std::string_view fileName = {});
+
+    // Shows the display as it stands now (backends skip unchanged frames).
+    void present();
+    // Sleeps, showing the display, until every queued tone has ended.
+    void waitForTones();
+
+private:
+    Display& display_;
+    Platform& platform_;
+    MusicState music_;
+};
+
+// Seconds of real time one round of `pause` lasts.
+inline constexpr double kPauseRoundSeconds = 125e-6;
+// One clock tick of the tone generator's durations.
+inline constexpr double kTickSeconds = 1.0 / 18.2;
+
+}  // namespace contraband

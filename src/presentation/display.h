@@ -1,0 +1,52 @@
+#pragma once
+// The one display of the run: the 320x200 screen with its colour table, the
+// text screen of the closing mode, and the text cursor, window and colour.
+
+#include <array>
+#include <cstdint>
+
+namespace contraband {
+
+enum class ScreenMode { Text, Graphics320, Graphics640 };
+
+struct TextWindow {
+    int top = 1;
+    int bottom = 24;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kScreenBytes = kScreenWidth * kScreenHeight;
+inline constexpr int kTextRows = 25;
+inline constexpr int kGraphicsColumns = 40;
+inline constexpr int kWideColumns = 80;
+inline constexpr int kTextScreenBytes = kWideColumns * kTextRows * 2;
+
+struct Display {
+    ScreenMode mode = ScreenMode::Text;
+    std::array<std::uint8_t, kScreenBytes> pixels{};
+    std::array<Rgb, 256> colourTable{};
+    // Cells of character code and attribute, 80 x 25 (40 x 25 uses the first half of each row).
+    std::array<std::uint8_t, kTextScreenBytes> textScreen{};
+    int textColumns = kWideColumns;
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    TextWindow textWindow;
+    int textColour = 7;
+
+    std::uint8_t& pixel(int x, int y) { return pixels[y * kScreenWidth + x]; }
+};
+
+// The standard VGA colour table of the 256-colour mode.
+const std::array<Rgb, 256>& defaultColourTable();
+// The sixteen colours of the text mode, as 6-bit components.
+const std::array<Rgb, 16>& textModeColours();
+
+}  // namespace contraband

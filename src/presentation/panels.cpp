@@ -1,0 +1,31 @@
+#include "presentation/panels.h"
+
+#include <algorithm>
+
+namespace contraband {
+
+void grabPanel(Display& display, Panel& buffer, Rect rect) {
+    // The fixed rectangles always fit; clipping keeps a wrong one from writing past the screen.
+    const int x1 = std::clamp(rect.x1, 0, kScreenWidth - 1);
+    const int x2 = std::clamp(rect.x2, x1, kScreenWidth - 1);
+    const int y1 = std::clamp(rect.y1, 0, kScreenHeight - 1);
+    const int y2 = std::clamp(rect.y2, y1, kScreenHeight - 1);
+    buffer.width = x2 - x1 + 1;
+    buffer.height = y2 - y1 + 1;
+    buffer.pixels.clear();
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) buffer.pixels.push_back(display.pixel(x, y));
+}
+
+void drawPanel(Display& display, const Panel& buffer, Point at) {
+    for (int r = 0; r < buffer.height; ++r) {
+        for (int c = 0; c < buffer.width; ++c) {
+            const int x = at.x + c;
+            const int y = at.y + r;
+            if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+            display.pixel(x, y) = buffer.pixels[std::size_t(r) * buffer.width + c];
+        }
+    }
+}
+
+}  // namespace contraband

@@ -1,0 +1,85 @@
+#include "presentation/pictures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace contraband {
+
+std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) console.stopWithError("File not found", fileName);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < kImageHeaderBytes) return {};
+    const std::size_t length = bytes[5] | (bytes[6] << 8);
+    const std::size_t available = bytes.size() - kImageHeaderBytes;
+    const auto first = bytes.begin() + kImageHeaderBytes;
+    return {first, first + std::min(length, available)};
+}
+
+Pictures::Pictures(Console& console, const std::string& pictureName)
+    : console_(console), display_(console.display()), pictureName_(pictureName) {}
+
+void Pictures::blackoutPalette() { display_.colourTable.fill(Rgb{}); }
+
+void Pictures::showPicture() { drawPictureAt(loadPicture(), 0); }
+
+std::vector<std::uint8_t> Pictures::loadPicture() {
+    return readImageData(console_, pictureName_ + ".000");
+}
+
+void Pictures::drawPictureAt(const std::vector<std::uint8_t>& data, int position) {
+    const std::size_t start = std::size_t(std::clamp(position, 0, kScreenBytes));
+    const std::size_t count = std::min(data.size(), kScreenBytes - start);
+    std::copy_n(data.begin(), count, display_.pixels.begin() + start);
+}
+
+// The colour table travels through the top of the screen: the file's bytes are
+// written to the first pixels and the entries are read back from there.
+void Pictures::loadPaletteBytes() {
+    const std::vector<std::uint8_t> data = readImageData(console_, pictureName_ + ".plt");
+    drawPictureAt(data, 0);
+}
+
+void Pictures::setColourEntryFromPixels(int index) {
+    const auto& p = display_.pixels;
+    display_.colourTable[index] = {std::uint8_t(p[3 * index] & 63),
+                                   std::uint8_t(p[3 * index + 1] & 63),
+                                   std::uint8_t(p[3 * index + 2] & 63)};
+}
+
+void Pictures::applyPalette() {
+    loadPaletteBytes();
+    for (int i = 0; i < 256; ++i) setColourEntryFromPixels(i);
+}
+
+void Pictures::showPaletteThenPicture() {
+    applyPalette();
+    showPicture();
+}
+
+void Pictures::showPictureWithPalette() {
+    blackoutPalette();
+    showPicture();
+    std::array<std::uint8_t, 4 * kScreenWidth> topRows;
+    std::copy_n(display_.pixels.begin(), topRows.size(), topRows.begin());
+    applyPalette();
+    std::copy(topRows.begin(), topRows.end(), display_.pixels.begin());
+}
+
+void Pictures::fadeInPalette() {
+    loadPaletteBytes();
+    for (int i = 0; i <= 33; ++i) {
+        if (i == 15) continue;
+        setColourEntryFromPixels(i);
+        console_.pause(110);
+    }
+}
+
+void Pictures::showTextScreen() {
+    const std::vector<std::uint8_t> data = readImageData(console_, "outro2.000");
+    const std::size_t count = std::min(data.size(), display_.textScreen.size());
+    std::copy_n(data.begin(), count, display_.textScreen.begin());
+}
+
+}  // namespace contraband

@@ -1,0 +1,47 @@
+#pragma once
+// Picture, colour-table and text-screen files, and the ways of showing them.
+// Every operation takes its base name from the game's `pictureName`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presentation/console.h"
+#include "presentation/display.h"
+
+namespace contraband {
+
+inline constexpr int kImageHeaderBytes = 7;
+
+// The data bytes of a file: as many as the header's length field gives, or as
+// many as the file holds if it is shorter. A missing file stops the program.
+std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName);
+
+class Pictures {
+public:
+    Pictures(Console& console, const std::string& pictureName);
+
+    void blackoutPalette();
+    void showPicture();
+    void applyPalette();
+    void showPaletteThenPicture();
+    void showPictureWithPalette();
+    void fadeInPalette();
+    void showTextScreen();
+
+    // The picture's data, read once, for drawing at several start positions.
+    std::vector<std::uint8_t> loadPicture();
+    // Data byte i goes to screen position `position` + i; bytes past the screen are lost.
+    void drawPictureAt(const std::vector<std::uint8_t>& data, int position);
+    void showPictureAt(int position) { drawPictureAt(loadPicture(), position); }
+
+private:
+    void loadPaletteBytes();
+    void setColourEntryFromPixels(int index);
+
+    Console& console_;
+    Display& display_;
+    const std::string& pictureName_;
+};
+
+}  // namespace contraband

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace contraband {
+
+enum class Market { Drugs, Cigs, Beer, Others };
+
+}  // namespace contraband
