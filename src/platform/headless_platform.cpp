@@ -20,12 +20,16 @@ void HeadlessPlatform::startTone(double hertz, double seconds) {
     tonesEndAt_ = std::max(tonesEndAt_, virtualSeconds_) + seconds;
 }
 
-double HeadlessPlatform::toneSecondsLeft() { return std::max(0.0, tonesEndAt_ - virtualSeconds_); }
+double HeadlessPlatform::toneSecondsLeft() {
+    return std::max(0.0, tonesEndAt_ - virtualSeconds_);
+}
 
 double HeadlessPlatform::timeOfDay() {
     return std::fmod(clockSeconds_ + virtualSeconds_, 86400.0);
 }
 
-void HeadlessPlatform::idle(double maxSeconds) { virtualSeconds_ += std::max(0.0, maxSeconds); }
+void HeadlessPlatform::idle(double maxSeconds) {
+    virtualSeconds_ += std::max(0.0, maxSeconds);
+}
 
 }  // namespace contraband

@@ -12,7 +12,7 @@
 namespace contraband {
 
 class HeadlessPlatform final : public Platform {
-public:
+  public:
     HeadlessPlatform(std::vector<std::uint8_t> keys, double clockSeconds);
 
     void present(const Frame&) override {}
@@ -30,7 +30,7 @@ public:
     const std::vector<Tone>& tones() const { return tones_; }
     double virtualSeconds() const { return virtualSeconds_; }
 
-private:
+  private:
     std::deque<std::uint8_t> keys_;
     double clockSeconds_;
     double virtualSeconds_ = 0;

@@ -20,9 +20,13 @@ std::vector<std::uint8_t> readImageData(Console& console, const std::string& fil
 Pictures::Pictures(Console& console, const std::string& pictureName)
     : console_(console), display_(console.display()), pictureName_(pictureName) {}
 
-void Pictures::blackoutPalette() { display_.colourTable.fill(Rgb{}); }
+void Pictures::blackoutPalette() {
+    display_.colourTable.fill(Rgb{});
+}
 
-void Pictures::showPicture() { drawPictureAt(loadPicture(), 0); }
+void Pictures::showPicture() {
+    drawPictureAt(loadPicture(), 0);
+}
 
 std::vector<std::uint8_t> Pictures::loadPicture() {
     return readImageData(console_, pictureName_ + ".000");

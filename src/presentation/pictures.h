@@ -18,7 +18,7 @@ inline constexpr int kImageHeaderBytes = 7;
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName);
 
 class Pictures {
-public:
+  public:
     Pictures(Console& console, const std::string& pictureName);
 
     void blackoutPalette();
@@ -35,7 +35,7 @@ public:
     void drawPictureAt(const std::vector<std::uint8_t>& data, int position);
     void showPictureAt(int position) { drawPictureAt(loadPicture(), position); }
 
-private:
+  private:
     void loadPaletteBytes();
     void setColourEntryFromPixels(int index);
 

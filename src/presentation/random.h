@@ -7,7 +7,7 @@
 namespace contraband {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Seeds again from the time of day, keeping the part of the state the clock does not set.
     virtual void reseedRandom() = 0;
@@ -22,12 +22,12 @@ public:
 // state with the clock reading and keeps the low half, which every draw stirs,
 // so two seedings under the same clock reading still give different draws.
 class ClockSeededRandom final : public RandomSource {
-public:
+  public:
     explicit ClockSeededRandom(std::function<double()> timeOfDay);
     void reseedRandom() override;
     double randomFraction() override;
 
-private:
+  private:
     std::function<double()> timeOfDay_;
     std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };

@@ -1,0 +1,118 @@
+#include "app/dump.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/json_writer.h"
+#include "app/png.h"
+#include "presentation/text_screen.h"
+
+namespace contraband {
+namespace {
+
+const char* exitName(ProgramEnd::Kind kind) {
+    switch (kind) {
+        case ProgramEnd::Kind::KeysExhausted:
+            return "keys-exhausted";
+        case ProgramEnd::Kind::Error:
+            return "error";
+        case ProgramEnd::Kind::Quit:
+        case ProgramEnd::Kind::WindowClosed:
+            break;
+    }
+    return "quit";
+}
+
+const char* modeName(ScreenMode mode) {
+    return mode == ScreenMode::Graphics320 ? "graphics320" : "text";
+}
+
+std::string reals(const std::array<float, kItemCount>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + json::real(values[i]);
+    return out + "]";
+}
+
+std::string stateJson(const GameState& s) {
+    std::ostringstream out;
+    out << "{\"money\":" << s.money << ",\"moves\":" << json::real(s.moves)
+        << ",\"maxMoves\":" << json::real(s.maxMoves) << ",\"city\":" << json::real(s.city)
+        << ",\"cityPicture\":" << json::quote(s.cityPicture) << ",\"prices\":" << reals(s.prices)
+        << ",\"holdings\":" << reals(s.holdings) << ",\"dealerName\":" << json::quote(s.dealerName)
+        << ",\"rankLetter\":" << json::quote(s.rankLetter)
+        << ",\"rankTitle\":" << json::quote(s.rankTitle)
+        << ",\"pictureName\":" << json::quote(s.pictureName) << ",\"key\":" << json::quote(s.key)
+        << ",\"quantity\":" << json::real(s.quantity) << "}";
+    return out.str();
+}
+
+std::string textRowsJson(const Display& d) {
+    std::string out = "[";
+    for (int row = 0; row < kTextRows; ++row) {
+        std::string line;
+        for (int column = 0; column < kWideColumns; ++column)
+            line += char(d.textScreen[2 * (row * kWideColumns + column)]);
+        out += (row ? "," : "") + json::quote(line);
+    }
+    return out + "]";
+}
+
+std::string tonesJson(const std::vector<Tone>& tones) {
+    std::ostringstream out;
+    out << "[";
+    for (std::size_t i = 0; i < tones.size(); ++i)
+        out << (i ? "," : "") << "[" << tones[i].hertz << "," << tones[i].seconds * 1000 << "]";
+    out << "]";
+    return out.str();
+}
+
+bool writeBytes(const std::string& path, const void* data, std::size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+    return bool(out.flush());
+}
+
+std::vector<std::uint8_t> paletteBytes(const Display& d) {
+    std::vector<std::uint8_t> bytes;
+    for (const Rgb& c : d.colourTable) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
+    return bytes;
+}
+
+}  // namespace
+
+std::string dumpJson(const Game& g, const RunRecord& run) {
+    const Display& d = g.display;
+    std::ostringstream out;
+    out << "{\"exit\":\"" << exitName(run.end.kind) << "\",\"error\":"
+        << (run.end.kind == ProgramEnd::Kind::Error ? json::quote(run.end.error) : "null")
+        << ",\"mode\":\"" << modeName(d.mode) << "\",\"cursor\":[" << d.cursorRow << ","
+        << d.cursorColumn << "],\"window\":[" << d.textWindow.top << "," << d.textWindow.bottom
+        << "],\"textColour\":" << d.textColour;
+    if (d.mode != ScreenMode::Graphics320) out << ",\"text\":" << textRowsJson(d);
+    out << ",\"tones\":" << tonesJson(run.tones)
+        << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
+        << ",\"state\":" << stateJson(g.state) << "}\n";
+    return out.str();
+}
+
+bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
+    const Display& d = g.display;
+    const std::vector<std::uint8_t> palette = paletteBytes(d);
+    bool written = writeBytes(prefix + ".pixels", d.pixels.data(), d.pixels.size()) &&
+                   writeBytes(prefix + ".palette", palette.data(), palette.size());
+    const std::string text = dumpJson(g, run);
+    written = writeBytes(prefix + ".json", text.data(), text.size()) && written;
+    if (d.mode == ScreenMode::Graphics320) {
+        const std::vector<std::uint8_t> pixels(d.pixels.begin(), d.pixels.end());
+        return writeIndexedPng(prefix + ".png", kScreenWidth, kScreenHeight, pixels,
+                               palette.data()) &&
+               written;
+    }
+    const TextScreenImage image = renderTextScreen(d);
+    return writeIndexedPng(prefix + ".png", image.width, image.height, image.pixels,
+                           image.palette.data()) &&
+           written;
+}
+
+}  // namespace contraband

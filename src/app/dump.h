@@ -1,0 +1,24 @@
+#pragma once
+// What a scripted run leaves behind: the screen as a picture, its raw pixels and
+// colour table, and a JSON account of the display, the tones and the game state.
+
+#include <string>
+#include <vector>
+
+#include "flow/game.h"
+#include "presentation/music.h"
+#include "presentation/program_end.h"
+
+namespace contraband {
+
+struct RunRecord {
+    ProgramEnd end;
+    std::vector<Tone> tones;
+    double virtualSeconds = 0;
+};
+
+std::string dumpJson(const Game& g, const RunRecord& run);
+// Writes PREFIX.png, PREFIX.pixels, PREFIX.palette and PREFIX.json; false if any failed.
+bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run);
+
+}  // namespace contraband

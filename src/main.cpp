@@ -1,0 +1,80 @@
+// Contraband: the program's entry. With no options it opens the game's window;
+// with --headless it runs a key script on virtual time and can dump what it shows.
+
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/dump.h"
+#include "app/options.h"
+#include "flow/screens.h"
+#include "platform/headless_platform.h"
+#include "platform/sdl_platform.h"
+
+namespace contraband {
+namespace {
+
+double realTimeOfDay() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec * 1e-9;
+}
+
+ProgramEnd play(Game& g) {
+    try {
+        runGame(g);
+    } catch (const ProgramEnd& end) {
+        return end;
+    }
+    return {ProgramEnd::Kind::Quit, 0, {}};
+}
+
+int run(const Options& options) {
+    std::unique_ptr<Platform> platform;
+    HeadlessPlatform* headless = nullptr;
+    if (options.headless) {
+        auto scripted = std::make_unique<HeadlessPlatform>(
+            options.keys, options.clockSeconds.value_or(realTimeOfDay()));
+        headless = scripted.get();
+        platform = std::move(scripted);
+    } else {
+        std::string error;
+        platform = makeSdlPlatform(error);
+        if (!platform) {
+            std::cerr << "contraband: cannot open the game's window: " << error << "\n";
+            return 1;
+        }
+    }
+    ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
+    Game g(*platform, random);
+    const ProgramEnd end = play(g);
+    if (options.dumpPrefix && headless) {
+        const RunRecord record{end, headless->tones(), headless->virtualSeconds()};
+        if (!writeDump(*options.dumpPrefix, g, record)) {
+            std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
+            return 1;
+        }
+    }
+    return end.status;
+}
+
+}  // namespace
+}  // namespace contraband
+
+int main(int argc, char** argv) {
+    using namespace contraband;
+    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "contraband: " << parsed.error << "\n" << kUsage << "\n";
+        return 2;
+    }
+    try {
+        return run(*parsed.options);
+    } catch (const std::exception& e) {
+        std::cerr << "contraband: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,136 @@
+#include "support/scenario.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "presentation/font.h"
+
+namespace fs = std::filesystem;
+
+namespace contraband::test {
+namespace {
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::string shellQuote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+char readCell(const std::vector<std::uint8_t>& pixels, int row, int column) {
+    int ink = 0;
+    Glyph shape{};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int p = pixels[std::size_t((row - 1) * 8 + y) * 320 + (column - 1) * 8 + x];
+            if (p == 0) continue;
+            if (ink != 0 && p != ink) return kPictureCell;
+            ink = p;
+            shape[y] |= std::uint8_t(0x80 >> x);
+        }
+    }
+    for (int code = 32; code < 127; ++code)
+        if (font8x8()[code] == shape) return char(code);
+    return kPictureCell;
+}
+
+}  // namespace
+
+GameFolder::GameFolder() {
+    std::string pattern = (fs::temp_directory_path() / "contraband-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    path_ = root_ / "game";
+    fs::create_directory(path_);
+    for (const auto& entry : fs::directory_iterator(CONTRABAND_DATA_DIR))
+        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+            fs::copy_file(entry.path(), path_ / entry.path().filename());
+    write("dealers.dat", "");
+}
+
+GameFolder::~GameFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+void GameFolder::write(const std::string& name, std::string_view bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string GameFolder::read(const std::string& name) const {
+    return slurp(path_ / name);
+}
+bool GameFolder::exists(const std::string& name) const {
+    return fs::exists(path_ / name);
+}
+void GameFolder::remove(const std::string& name) const {
+    fs::remove(path_ / name);
+}
+
+InGameFolder::InGameFolder(const GameFolder& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder.path());
+}
+InGameFolder::~InGameFolder() {
+    fs::current_path(previous_);
+}
+
+std::string readTextRow(const std::vector<std::uint8_t>& pixels, int row) {
+    std::string text;
+    for (int column = 1; column <= 40; ++column) text += readCell(pixels, row, column);
+    return text;
+}
+
+std::string RunResult::row(int r) const {
+    if (dump["mode"].string() == "text") return dump["text"][std::size_t(r - 1)].string();
+    return readTextRow(pixels, r);
+}
+
+std::string RunResult::screen() const {
+    std::string text;
+    for (int r = 1; r <= 25; ++r) text += row(r) + "\n";
+    return text;
+}
+
+RunResult runScript(const GameFolder& folder, std::string_view keys, double clock) {
+    const fs::path run = folder.runFolder();
+    fs::create_directories(run);
+    {
+        std::ofstream script(run / "keys", std::ios::binary | std::ios::trunc);
+        script << keys;
+    }
+    for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png"})
+        fs::remove(run / stale);
+    const std::string command =
+        "cd " + shellQuote(folder.path().string()) + " && " + shellQuote(CONTRABAND_EXE) +
+        " --headless --keys @" + shellQuote((run / "keys").string()) + " --clock " +
+        std::to_string(clock) + " --dump " + shellQuote((run / "dump").string()) + " >" +
+        shellQuote((run / "stdout").string()) + " 2>" + shellQuote((run / "stderr").string());
+    const int raw = std::system(command.c_str());
+
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.stdoutText = slurp(run / "stdout");
+    result.stderrText = slurp(run / "stderr");
+    const std::string json = slurp(run / "dump.json");
+    if (json.empty())
+        throw std::runtime_error("the run left no dump; stderr: " + result.stderrText);
+    result.dump = Json::parse(json);
+    const std::string pixels = slurp(run / "dump.pixels");
+    const std::string palette = slurp(run / "dump.palette");
+    result.pixels.assign(pixels.begin(), pixels.end());
+    result.palette.assign(palette.begin(), palette.end());
+    return result;
+}
+
+}  // namespace contraband::test

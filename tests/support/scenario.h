@@ -1,0 +1,73 @@
+#pragma once
+// Scenario tests: a game folder, a scripted headless run of the real program,
+// and the screen-text reader that reads back what the player sees.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/json.h"
+
+namespace contraband::test {
+
+// A temporary game folder holding the generated data files and an empty dealers.dat.
+class GameFolder {
+  public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Beside the game folder: where a run keeps its key script, output and dump.
+    std::filesystem::path runFolder() const { return root_ / "run"; }
+    void write(const std::string& name, std::string_view bytes) const;
+    std::string read(const std::string& name) const;  // empty when missing
+    bool exists(const std::string& name) const;
+    void remove(const std::string& name) const;
+
+  private:
+    std::filesystem::path root_;  // holds the game folder and the run files beside it
+    std::filesystem::path path_;
+};
+
+// Makes the game folder the working directory for the life of the object,
+// for tests that call the game's functions directly.
+class InGameFolder {
+  public:
+    explicit InGameFolder(const GameFolder& folder);
+    ~InGameFolder();
+
+  private:
+    std::filesystem::path previous_;
+};
+
+// The 40x25 text grid read back from the pixels: a cell showing one glyph of
+// printable ASCII in any one colour on colour 0 gives its character, an empty
+// black cell a blank, anything else kPictureCell.
+inline constexpr char kPictureCell = '#';
+std::string readTextRow(const std::vector<std::uint8_t>& pixels, int row);
+
+struct RunResult {
+    int status = -1;
+    Json dump;
+    std::vector<std::uint8_t> pixels;   // 64,000 colour indices
+    std::vector<std::uint8_t> palette;  // 768 six-bit components
+    std::string stdoutText;
+    std::string stderrText;
+
+    // Row r (1-based) as the player sees it: 40 cells in graphics, 80 in text mode.
+    std::string row(int r) const;
+    // All rows, each followed by a line feed.
+    std::string screen() const;
+    const Json& state() const { return dump["state"]; }
+    std::string exit() const { return dump["exit"].string(); }
+};
+
+// Runs the real program headless in the folder with the key script (the command
+// line's escapes: \r, \xHH, ...), the clock in seconds since midnight, and a dump.
+RunResult runScript(const GameFolder& folder, std::string_view keys, double clock = 36000.0);
+
+}  // namespace contraband::test
