@@ -2,18 +2,20 @@
 // The text console over the display: cursor, window, printing, typed lines,
 // single keys, tones and pauses. Every wait presents the display and sleeps.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "presentation/console_text_screen.h"
 #include "presentation/display.h"
 #include "presentation/music.h"
 
 namespace contraband {
 
 class Console {
-public:
+  public:
     Console(Display& display, Platform& platform);
 
     Display& display() { return display_; }
@@ -56,10 +58,25 @@ public:
     // Sleeps, showing the display, until every queued tone has ended.
     void waitForTones();
 
-private:
+  private:
+    int columns() const;
+    void putCharacter(char c);
+    void drawCell(int row, int column, char c);
+    void invertCell(int row, int column);
+    void scrollWindow();
+
+    std::uint8_t waitForKeyByte();
+    std::uint8_t waitForTypedKey();
+    std::string readLine();
+    void eraseLastCharacter();
+    void sleepFor(double seconds);
+
     Display& display_;
     Platform& platform_;
     MusicState music_;
+    // What was last handed to the platform; it must outlive the call.
+    std::array<std::uint8_t, 768> palette_{};
+    TextScreenImage textImage_;
 };
 
 // Seconds of real time one round of `pause` lasts.

@@ -1,0 +1,375 @@
+#include "presentation/console.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "presentation/font.h"
+#include "presentation/line_parse.h"
+#include "presentation/number_format.h"
+#include "presentation/program_end.h"
+
+namespace contraband {
+namespace {
+
+// Longest sleep of a wait, so the window stays responsive.
+constexpr double kWaitSlice = 0.05;
+// Waits shorter than this are over; virtual clocks cannot step below it.
+constexpr double kTimeEpsilon = 1e-9;
+constexpr int kLineLimit = 255;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kBlank = ' ';
+constexpr std::uint8_t kTextAttribute = 7;
+
+std::size_t textCell(int row, int column) {
+    return static_cast<std::size_t>(((row - 1) * kWideColumns + (column - 1)) * 2);
+}
+
+void blankTextRow(Display& display, int row) {
+    for (int column = 1; column <= kWideColumns; ++column) {
+        display.textScreen[textCell(row, column)] = kBlank;
+        display.textScreen[textCell(row, column) + 1] = kTextAttribute;
+    }
+}
+
+void fillPixelRows(Display& display, int firstTextRow, int lastTextRow, std::uint8_t colour) {
+    const auto begin = display.pixels.begin() + (firstTextRow - 1) * 8 * kScreenWidth;
+    const auto end = display.pixels.begin() + lastTextRow * 8 * kScreenWidth;
+    std::fill(begin, end, colour);
+}
+
+// The cell a typed character would go to next, if it can be shown without scrolling.
+std::optional<std::pair<int, int>> inputCursorCell(const Display& display, int columns) {
+    if (display.cursorColumn <= columns) return std::pair{display.cursorRow, display.cursorColumn};
+    if (display.cursorRow < display.textWindow.bottom && display.cursorRow < kTextRows)
+        return std::pair{display.cursorRow + 1, 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Console::Console(Display& display, Platform& platform) : display_(display), platform_(platform) {}
+
+// ---- Modes, windows and the cursor ----
+
+void Console::setScreenMode(ScreenMode mode) {
+    const int previousColumns = columns();
+    display_.mode = mode;
+    display_.pixels.fill(0);
+    display_.colourTable = defaultColourTable();
+    for (int row = 1; row <= kTextRows; ++row) blankTextRow(display_, row);
+    switch (mode) {
+        case ScreenMode::Graphics320:
+            display_.textColumns = kGraphicsColumns;
+            display_.textColour = 15;
+            break;
+        case ScreenMode::Graphics640:
+            display_.textColumns = kWideColumns;
+            display_.textColour = kTextAttribute;
+            break;
+        case ScreenMode::Text:
+            display_.textColumns = previousColumns;
+            display_.textColour = kTextAttribute;
+            break;
+    }
+    display_.textWindow = {1, 24};
+    locate(1, 1);
+}
+
+int Console::columns() const {
+    return display_.mode == ScreenMode::Graphics320 ? kGraphicsColumns : display_.textColumns;
+}
+
+void Console::setTextWindow(int top, int bottom) {
+    display_.textWindow = {top, bottom};
+    locate(top, 1);
+}
+
+void Console::clearScreen() {
+    display_.pixels.fill(0);
+    if (display_.mode != ScreenMode::Graphics320)
+        for (int row = 1; row <= kTextRows; ++row) blankTextRow(display_, row);
+    locate(display_.textWindow.top, 1);
+}
+
+void Console::clearTextWindow() {
+    const TextWindow window = display_.textWindow;
+    if (display_.mode == ScreenMode::Graphics320)
+        fillPixelRows(display_, window.top, window.bottom, 0);
+    else
+        for (int row = window.top; row <= window.bottom; ++row) blankTextRow(display_, row);
+    locate(window.top, 1);
+}
+
+void Console::locate(int row, int column) {
+    display_.cursorRow = row;
+    display_.cursorColumn = column;
+}
+
+// ---- Text output ----
+
+void Console::printText(std::string_view text, bool endLine) {
+    const int room = columns() - (display_.cursorColumn - 1);
+    if (static_cast<int>(text.size()) > room && display_.cursorColumn > 1) lineEnd();
+    for (char c : text) putCharacter(c);
+    if (endLine) lineEnd();
+}
+
+void Console::printNumber(std::int32_t value, bool endLine) {
+    printText(formatNumber(value) + " ", endLine);
+}
+
+void Console::printNumber(float value, bool endLine) {
+    printText(formatNumber(value) + " ", endLine);
+}
+
+void Console::printCentered(std::string_view text, int row) {
+    const double length = static_cast<double>(text.size());
+    const int column = static_cast<int>(std::floor(20 - length / 2)) + 1;
+    locate(row, std::max(column, 1));
+    printText(text, true);
+}
+
+void Console::lineEnd() {
+    const int row = display_.cursorRow;
+    if (row == display_.textWindow.bottom || row == kTextRows) {
+        scrollWindow();
+        locate(display_.textWindow.bottom, 1);
+    } else {
+        locate(row + 1, 1);
+    }
+}
+
+void Console::putCharacter(char c) {
+    if (display_.cursorColumn > columns()) lineEnd();
+    drawCell(display_.cursorRow, display_.cursorColumn, c);
+    ++display_.cursorColumn;
+}
+
+void Console::drawCell(int row, int column, char c) {
+    if (row < 1 || row > kTextRows || column < 1 || column > columns()) return;
+    if (display_.mode != ScreenMode::Graphics320) {
+        display_.textScreen[textCell(row, column)] = static_cast<std::uint8_t>(c);
+        display_.textScreen[textCell(row, column) + 1] = kTextAttribute;
+        return;
+    }
+    const Glyph& glyph = font8x8()[static_cast<std::uint8_t>(c)];
+    const auto colour = static_cast<std::uint8_t>(display_.textColour);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            display_.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) =
+                (glyph[y] & (0x80 >> x)) ? colour : 0;
+}
+
+void Console::invertCell(int row, int column) {
+    if (display_.mode != ScreenMode::Graphics320) return;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            display_.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) ^=
+                static_cast<std::uint8_t>(display_.textColour);
+}
+
+void Console::scrollWindow() {
+    const TextWindow window = display_.textWindow;
+    if (display_.mode == ScreenMode::Graphics320) {
+        const auto top = display_.pixels.begin() + (window.top - 1) * 8 * kScreenWidth;
+        const auto bottom = display_.pixels.begin() + window.bottom * 8 * kScreenWidth;
+        std::copy(top + 8 * kScreenWidth, bottom, top);
+        fillPixelRows(display_, window.bottom, window.bottom, 0);
+        return;
+    }
+    const auto top = display_.textScreen.begin() + textCell(window.top, 1);
+    const auto bottom = display_.textScreen.begin() + textCell(window.bottom + 1, 1);
+    std::copy(top + kWideColumns * 2, bottom, top);
+    blankTextRow(display_, window.bottom);
+}
+
+// ---- Typed lines ----
+
+float Console::inputNumber() {
+    for (;;) {
+        const NumberParse parsed = parseNumberLine(readLine());
+        if (parsed.result == NumberParse::Result::Ok) return parsed.value;
+        if (parsed.result == NumberParse::Result::Overflow) printText("Overflow", true);
+        printText("Redo from start", true);
+    }
+}
+
+std::string Console::inputText() {
+    for (;;) {
+        if (std::optional<std::string> text = parseTextLine(readLine())) return *text;
+        printText("Redo from start", true);
+    }
+}
+
+std::string Console::readLine() {
+    std::string line;
+    for (;;) {
+        const std::uint8_t key = waitForTypedKey();
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                eraseLastCharacter();
+            }
+        } else if (key >= 32 && key <= 126) {
+            if (static_cast<int>(line.size()) >= kLineLimit) {
+                sound(2000, 1);  // the bell: the line is full
+                continue;
+            }
+            line += static_cast<char>(key);
+            putCharacter(static_cast<char>(key));
+        }
+    }
+    lineEnd();
+    return line;
+}
+
+// The character before the cursor may stand at the end of the row above, when
+// the line wrapped.
+void Console::eraseLastCharacter() {
+    if (display_.cursorColumn == 1) locate(display_.cursorRow - 1, columns() + 1);
+    locate(display_.cursorRow, display_.cursorColumn - 1);
+    drawCell(display_.cursorRow, display_.cursorColumn, ' ');
+}
+
+// The next key typed into a line, with the cursor cell shown inverted while
+// waiting. Keys without a character code are dropped whole.
+std::uint8_t Console::waitForTypedKey() {
+    for (;;) {
+        const auto cell = inputCursorCell(display_, columns());
+        struct CursorShown {
+            Console& console;
+            std::optional<std::pair<int, int>> cell;
+            void toggle() {
+                if (cell) console.invertCell(cell->first, cell->second);
+            }
+            ~CursorShown() { toggle(); }
+        } cursor{*this, cell};
+        cursor.toggle();
+        const std::uint8_t key = waitForKeyByte();
+        if (key != 0) return key;
+        platform_.pollKeyByte();
+    }
+}
+
+// ---- Keys ----
+
+std::uint8_t Console::waitForKeyByte() {
+    for (;;) {
+        if (const std::optional<std::uint8_t> key = platform_.pollKeyByte()) return *key;
+        if (platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
+        present();
+        platform_.idle(kWaitSlice);
+    }
+}
+
+std::string Console::readKey() {
+    return std::string(1, static_cast<char>(waitForKeyByte()));
+}
+
+std::string Console::pollKey() {
+    const std::optional<std::uint8_t> key = platform_.pollKeyByte();
+    if (!key) return {};
+    std::string text(1, static_cast<char>(*key));
+    if (*key == 0)
+        if (const std::optional<std::uint8_t> scanCode = platform_.pollKeyByte())
+            text += static_cast<char>(*scanCode);
+    return text;
+}
+
+void Console::waitKey() {
+    if (waitForKeyByte() == 0) platform_.pollKeyByte();
+}
+
+// ---- Colours ----
+
+void Console::setColor(int colour) {
+    display_.textColour = colour;
+}
+
+void Console::restoreDefaultPalette() {
+    display_.colourTable = defaultColourTable();
+}
+
+// ---- Tones and time ----
+
+void Console::sound(double hertz, double ticks) {
+    waitForTones();
+    if (ticks <= 0) return;
+    platform_.startTone(hertz, ticks * kTickSeconds);
+}
+
+void Console::playTune(std::string_view tune) {
+    for (const Tone& tone : tuneTones(tune, music_)) platform_.startTone(tone.hertz, tone.seconds);
+    waitForTones();
+}
+
+void Console::menuBeep() {
+    sound(3000, 0.1);
+}
+
+void Console::marketBeep() {
+    sound(5000, 0.1);
+    sound(10000, 0.5);
+}
+
+void Console::pause(long rounds) {
+    sleepFor(static_cast<double>(rounds) * kPauseRoundSeconds);
+}
+
+void Console::sleepFor(double seconds) {
+    const double end = platform_.monotonicSeconds() + seconds;
+    for (double left = seconds; left > kTimeEpsilon; left = end - platform_.monotonicSeconds()) {
+        present();
+        platform_.idle(left);
+    }
+}
+
+void Console::waitForTones() {
+    for (double left = platform_.toneSecondsLeft(); left > kTimeEpsilon;
+         left = platform_.toneSecondsLeft()) {
+        present();
+        platform_.idle(std::min(left, kWaitSlice));
+    }
+}
+
+// ---- Display ----
+
+void Console::present() {
+    if (display_.mode == ScreenMode::Graphics320) {
+        for (int i = 0; i < 256; ++i) {
+            palette_[i * 3] = display_.colourTable[i].red;
+            palette_[i * 3 + 1] = display_.colourTable[i].green;
+            palette_[i * 3 + 2] = display_.colourTable[i].blue;
+        }
+        platform_.present({kScreenWidth, kScreenHeight, display_.pixels.data(), palette_.data()});
+        return;
+    }
+    textImage_ = renderTextScreen(display_);
+    platform_.present(
+        {textImage_.width, textImage_.height, textImage_.pixels.data(), textImage_.palette.data()});
+}
+
+// ---- Errors ----
+
+void Console::stopWithError(std::string_view text, std::string_view fileName) {
+    lineEnd();
+    printText(text, true);
+    printText("Hit any key to return to system", false);
+    sleepFor(0.5);
+    platform_.discardPendingKeys();
+    // A scripted run that has no key left ends here instead of waiting forever.
+    if (!platform_.keysExhausted()) waitKey();
+    lineEnd();
+    std::fprintf(stderr, "contraband: %.*s", static_cast<int>(text.size()), text.data());
+    if (!fileName.empty())
+        std::fprintf(stderr, ": %.*s", static_cast<int>(fileName.size()), fileName.data());
+    std::fputc('\n', stderr);
+    throw ProgramEnd{ProgramEnd::Kind::Error, 1, std::string(text)};
+}
+
+}  // namespace contraband

@@ -1,0 +1,56 @@
+#pragma once
+// A console on a headless platform with scripted keys, and a reader that turns
+// the pixels of a text row back into characters.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless_platform.h"
+#include "presentation/console.h"
+#include "presentation/display.h"
+#include "presentation/font.h"
+
+namespace contraband::test {
+
+struct ConsoleRig {
+    explicit ConsoleRig(std::string_view keys = {})
+        : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 0),
+          console(display, platform) {
+        console.setScreenMode(ScreenMode::Graphics320);
+    }
+
+    // True when the cell holds `c` in `colour` on colour 0.
+    bool cellIs(int row, int column, char c, int colour) const {
+        const Glyph& glyph = font8x8()[static_cast<unsigned char>(c)];
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const int want = (glyph[y] & (0x80 >> x)) ? colour : 0;
+                if (pixelAt((column - 1) * 8 + x, (row - 1) * 8 + y) != want) return false;
+            }
+        return true;
+    }
+
+    // The characters of a text row in the text colour; '#' for a cell that is no glyph.
+    std::string row(int r) const {
+        std::string text;
+        for (int column = 1; column <= 40; ++column) {
+            char found = '#';
+            for (int c = 32; c < 127 && found == '#'; ++c)
+                if (cellIs(r, column, static_cast<char>(c), display.textColour))
+                    found = static_cast<char>(c);
+            text += found;
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+
+    int pixelAt(int x, int y) const { return display.pixels[y * kScreenWidth + x]; }
+    std::pair<int, int> cursor() const { return {display.cursorRow, display.cursorColumn}; }
+
+    HeadlessPlatform platform;
+    Display display;
+    Console console;
+};
+
+}  // namespace contraband::test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console_fixture.h"
+#include "presentation/program_end.h"
+
+namespace contraband::test {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(ConsoleKeys, ReadKeyGivesSingleCharactersAndAnArrowAsTwoKeys) {
+    ConsoleRig rig("a\0H"s);
+    EXPECT_EQ(rig.console.readKey(), "a");
+    EXPECT_EQ(rig.console.readKey(), "\0"s);
+    EXPECT_EQ(rig.console.readKey(), "H");
+}
+
+TEST(ConsoleKeys, PollKeyReturnsAtOnceAndKeepsAnArrowWhole) {
+    ConsoleRig rig("\0Kq"s);
+    EXPECT_EQ(rig.console.pollKey(), "\0K"s);
+    EXPECT_EQ(rig.console.pollKey(), "q");
+    EXPECT_EQ(rig.console.pollKey(), "");
+    EXPECT_EQ(rig.platform.virtualSeconds(), 0);
+}
+
+TEST(ConsoleKeys, WaitKeyTakesAQueuedKeyAtOnce) {
+    ConsoleRig rig("\0Pz"s);
+    rig.console.waitKey();
+    EXPECT_EQ(rig.platform.virtualSeconds(), 0);
+    EXPECT_EQ(rig.console.readKey(), "z");  // the whole arrow key was thrown away
+}
+
+TEST(ConsoleKeys, WaitingWithNoKeyLeftEndsTheScriptedRun) {
+    ConsoleRig rig;
+    try {
+        rig.console.readKey();
+        FAIL() << "readKey returned without a key";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.kind, ProgramEnd::Kind::KeysExhausted);
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
+}
+
+TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
+    ConsoleRig rig("x");
+    rig.console.locate(3, 1);
+    testing::internal::CaptureStderr();
+    try {
+        rig.console.stopWithError("File not found", "main.000");
+        FAIL() << "stopWithError returned";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.error, "File not found");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "contraband: File not found: main.000\n");
+    EXPECT_EQ(rig.row(4), "File not found");
+    EXPECT_EQ(rig.row(5), "Hit any key to return to system");
+    EXPECT_EQ(rig.cursor(), std::pair(6, 1));
+    EXPECT_TRUE(rig.platform.keysExhausted());  // the key was taken
+}
+
+TEST(ConsoleError, StopWithErrorDoesNotWaitWhenTheScriptIsUsedUp) {
+    ConsoleRig rig;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(rig.console.stopWithError("File not found"), ProgramEnd);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "contraband: File not found\n");
+}
+
+}  // namespace
+}  // namespace contraband::test

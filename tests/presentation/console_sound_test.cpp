@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "console_fixture.h"
+
+namespace contraband::test {
+namespace {
+
+TEST(ConsoleSound, EachToneWaitsForTheOneBeforeButNotForItself) {
+    ConsoleRig rig;
+    rig.console.marketBeep();
+    const std::vector<Tone>& tones = rig.platform.tones();
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[0].hertz, 5000);
+    EXPECT_NEAR(tones[0].seconds, 0.1 / 18.2, 1e-12);
+    EXPECT_EQ(tones[1].hertz, 10000);
+    EXPECT_NEAR(tones[1].seconds, 0.5 / 18.2, 1e-12);
+    // The second tone started once the first had ended, and is still sounding.
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 0.1 / 18.2, 1e-9);
+    EXPECT_GT(rig.platform.toneSecondsLeft(), 0.02);
+
+    rig.console.menuBeep();
+    EXPECT_EQ(tones.back().hertz, 3000);
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 0.6 / 18.2, 1e-9);
+}
+
+TEST(ConsoleSound, AToneOfNoLengthStartsNothing) {
+    ConsoleRig rig;
+    rig.console.sound(440, 0);
+    EXPECT_TRUE(rig.platform.tones().empty());
+}
+
+TEST(ConsoleSound, PlayTuneReturnsWhenTheTuneHasEndedAndKeepsItsOctave) {
+    ConsoleRig rig;
+    rig.console.playTune("c2");
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 1.0, 1e-9);
+    rig.console.playTune("o0c1");
+    rig.console.playTune("c2");
+    const std::vector<Tone>& tones = rig.platform.tones();
+    ASSERT_EQ(tones.size(), 6u);
+    EXPECT_EQ(tones[0].hertz, 1047);
+    EXPECT_EQ(tones[2].hertz, 65);
+    EXPECT_EQ(tones[4].hertz, 65);
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 4.0, 1e-9);
+}
+
+TEST(ConsolePause, RoundsAreMeasuredOnTheClock) {
+    ConsoleRig rig;
+    rig.console.pause(4000);
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 4000 * kPauseRoundSeconds, 1e-9);
+    rig.console.pause(0);
+    EXPECT_NEAR(rig.platform.virtualSeconds(), 4000 * kPauseRoundSeconds, 1e-9);
+}
+
+}  // namespace
+}  // namespace contraband::test
