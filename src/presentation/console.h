@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "presentation/console_text_screen.h"
 #include "presentation/display.h"
 #include "presentation/music.h"
+#include "presentation/text_screen.h"
 
 namespace contraband {
 

@@ -1,4 +1,4 @@
-#include "presentation/console_text_screen.h"
+#include "presentation/text_screen.h"
 
 #include <gtest/gtest.h>
 
