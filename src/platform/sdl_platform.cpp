@@ -1,9 +1,160 @@
-// Placeholder until the window backend is written.
 #include "platform/sdl_platform.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "platform/sdl_keys.h"
+#include "platform/sdl_screen.h"
+#include "platform/sdl_tones.h"
+#include "presentation/program_end.h"
+
 namespace contraband {
-std::unique_ptr<Platform> makeSdlPlatform(std::string& error) {
-    error = "the window backend is not built yet";
-    return nullptr;
+namespace {
+
+// The longest single sleep; a longer wait is made of several.
+constexpr double kLongestSleepSeconds = 3600;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+// Owns SDL itself, so that it is shut down after everything that used it.
+struct SdlSession {
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlSession() { SDL_Quit(); }
+};
+
+class SdlPlatform final : public Platform {
+  public:
+    SdlPlatform(std::unique_ptr<SdlSession> session, std::unique_ptr<SdlScreen> screen,
+                std::uint32_t tonesEnded)
+        : session_(std::move(session)), screen_(std::move(screen)), tones_(tonesEnded) {}
+
+    void present(const Frame& frame) override { screen_->show(frame); }
+
+    std::optional<std::uint8_t> pollKeyByte() override {
+        takeEvents();
+        return keys_.take();
+    }
+
+    // A player can always press another key.
+    bool keysExhausted() const override { return false; }
+
+    void discardPendingKeys() override {
+        takeEvents();
+        keys_.clear();
+    }
+
+    void startTone(double hertz, double seconds) override { tones_.start(hertz, seconds); }
+    double toneSecondsLeft() override { return tones_.secondsLeft(); }
+
+    double timeOfDay() override {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&whole, &local);
+        const std::chrono::duration<double> fraction =
+            now - std::chrono::system_clock::from_time_t(whole);
+        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
+    }
+
+    double monotonicSeconds() override { return steadySeconds(); }
+
+    void idle(double maxSeconds) override;
+
+  private:
+    void takeEvents();
+    void handle(const SDL_Event& event);
+    void endIfClosed() const;
+
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<SdlScreen> screen_;
+    SdlTones tones_;
+    SdlKeys keys_;
+    bool closed_ = false;
+};
+
+// Returns as soon as a key arrives or the tones that were playing end. Keys
+// already waiting do not cut the sleep short, so a pause still lasts while the
+// player types ahead.
+void SdlPlatform::idle(double maxSeconds) {
+    const double deadline = steadySeconds() + std::max(0.0, maxSeconds);
+    const std::size_t keysBefore = keys_.size();
+    const bool tonesPlaying = tones_.secondsLeft() > 0;
+    for (;;) {
+        double sleep = deadline - steadySeconds();
+        if (tonesPlaying && !tones_.audible()) sleep = std::min(sleep, tones_.secondsLeft());
+        if (sleep <= 0) return;
+        const int milliseconds =
+            static_cast<int>(std::ceil(std::min(sleep, kLongestSleepSeconds) * 1000));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+            handle(event);
+            takeEvents();
+        }
+        endIfClosed();
+        if (keys_.size() > keysBefore) return;
+        if (tonesPlaying && tones_.secondsLeft() <= 0) return;
+    }
+}
+
+void SdlPlatform::takeEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    endIfClosed();
+}
+
+void SdlPlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            if (keys_.handle(event) == SdlKeys::Action::ToggleFullscreen) {
+                screen_->toggleFullscreen();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                screen_->redraw();
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            screen_->rebuild();
+            break;
+        case SDL_AUDIODEVICEREMOVED:
+            if (event.adevice.iscapture == 0) tones_.deviceRemoved(event.adevice.which);
+            break;
+        default:
+            break;
+    }
+}
+
+// Closing the window ends the game on the spot. Files are only ever replaced
+// whole, so there is nothing to finish first.
+void SdlPlatform::endIfClosed() const {
+    if (closed_) throw ProgramEnd{ProgramEnd::Kind::WindowClosed, 0, {}};
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSdlPlatform(std::string& error) {
+    auto session = std::make_unique<SdlSession>();
+    if (!session->started) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto screen = SdlScreen::open(error);
+    if (!screen) return nullptr;
+    const std::uint32_t tonesEnded = SDL_RegisterEvents(1);
+    return std::make_unique<SdlPlatform>(std::move(session), std::move(screen), tonesEnded);
+}
+
 }  // namespace contraband

@@ -1,0 +1,143 @@
+#include "platform/sdl_screen.h"
+
+#include <algorithm>
+#include <array>
+
+namespace contraband {
+namespace {
+
+constexpr int kDefaultWidth = 960;
+constexpr int kDefaultHeight = 720;
+constexpr int kPaletteBytes = 256 * 3;
+
+// 6-bit colour components to 8 bits, 63 becoming full intensity.
+std::uint32_t expand(std::uint8_t component) {
+    const std::uint32_t v = component & 0x3F;
+    return (v << 2) | (v >> 4);
+}
+
+std::array<std::uint32_t, 256> argbColours(const std::uint8_t* palette) {
+    std::array<std::uint32_t, 256> colours{};
+    for (int i = 0; i < 256; ++i) {
+        const std::uint8_t* rgb = palette + 3 * i;
+        colours[i] = 0xFF000000u | expand(rgb[0]) << 16 | expand(rgb[1]) << 8 | expand(rgb[2]);
+    }
+    return colours;
+}
+
+// The largest 4:3 rectangle centred in the output; whatever the frame's size,
+// the picture keeps the shape it had on a monitor.
+SDL_Rect letterbox(int outputWidth, int outputHeight) {
+    SDL_Rect area{0, 0, outputWidth, outputHeight};
+    if (outputWidth * 3 > outputHeight * 4) {
+        area.w = outputHeight * 4 / 3;
+    } else {
+        area.h = outputWidth * 3 / 4;
+    }
+    area.x = (outputWidth - area.w) / 2;
+    area.y = (outputHeight - area.h) / 2;
+    return area;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlScreen> SdlScreen::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_Window* window = SDL_CreateWindow("Contraband", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 240);
+    return std::unique_ptr<SdlScreen>(new SdlScreen(window, renderer));
+}
+
+SdlScreen::SdlScreen(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
+    redraw();
+}
+
+void SdlScreen::show(const Frame& frame) {
+    if (sameAsShown(frame)) return;
+    keep(frame);
+    convert();
+    redraw();
+}
+
+bool SdlScreen::sameAsShown(const Frame& frame) const {
+    const std::size_t count = static_cast<std::size_t>(frame.width) * frame.height;
+    return frame.width == width_ && frame.height == height_ &&
+           std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&
+           std::equal(palette_.begin(), palette_.end(), frame.palette,
+                      frame.palette + kPaletteBytes);
+}
+
+void SdlScreen::keep(const Frame& frame) {
+    width_ = frame.width;
+    height_ = frame.height;
+    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(width_) * height_);
+    palette_.assign(frame.palette, frame.palette + kPaletteBytes);
+}
+
+void SdlScreen::convert() {
+    if (width_ <= 0 || height_ <= 0) return;
+    if (!texture_ || textureWidth_ != width_ || textureHeight_ != height_) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width_, height_));
+        textureWidth_ = width_;
+        textureHeight_ = height_;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &target, &pitch) != 0) return;
+    const auto colours = argbColours(palette_.data());
+    for (int y = 0; y < height_; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
+        const std::uint8_t* source = pixels_.data() + y * width_;
+        for (int x = 0; x < width_; ++x) row[x] = colours[source[x]];
+    }
+    SDL_UnlockTexture(texture_.get());
+}
+
+void SdlScreen::redraw() {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (texture_) {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        const SDL_Rect area = letterbox(outputWidth, outputHeight);
+        SDL_RenderCopy(renderer, texture_.get(), nullptr, &area);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void SdlScreen::rebuild() {
+    texture_.reset();
+    convert();
+    redraw();
+}
+
+void SdlScreen::toggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Not every desktop gives the window its old size back by itself.
+    if (fullscreen) SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    redraw();
+}
+
+}  // namespace contraband

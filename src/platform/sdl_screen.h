@@ -1,0 +1,59 @@
+#pragma once
+// The game's window: the indexed frame converted through its colour table into a
+// streaming texture and scaled up sharply, letterboxed at the 4:3 of a PC monitor.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace contraband {
+
+class SdlScreen {
+  public:
+    // Opens the window; on failure gives nothing and the reason in `error`.
+    static std::unique_ptr<SdlScreen> open(std::string& error);
+
+    // Converts and draws the frame, unless it is the one already on show.
+    void show(const Frame& frame);
+    // Draws the last frame again (the window was uncovered or resized).
+    void redraw();
+    // The renderer lost its textures: build them again from the last frame.
+    void rebuild();
+    void toggleFullscreen();
+
+  private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    SdlScreen(SDL_Window* window, SDL_Renderer* renderer);
+    bool sameAsShown(const Frame& frame) const;
+    void keep(const Frame& frame);
+    void convert();
+
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
+    // The frame on show, to skip the work when the game presents it again unchanged.
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> palette_;
+};
+
+}  // namespace contraband

@@ -1,0 +1,124 @@
+#include "platform/sdl_tones.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace contraband {
+namespace {
+
+constexpr int kSampleRate = 44100;
+// A small buffer, so that a tone starts soon after it is asked for.
+constexpr int kBufferSamples = 512;
+// Loud enough to hear, quiet enough not to startle anyone with headphones on.
+constexpr float kVolume = 0.2F;
+// What SDL_RegisterEvents gives when it has no event type left.
+constexpr std::uint32_t kNoEvent = static_cast<std::uint32_t>(-1);
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+SdlTones::SdlTones(std::uint32_t endedEvent) : endedEvent_(endedEvent), waves_(kSampleRate) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferSamples;
+    wanted.callback = &SdlTones::fillCallback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // SDL converts to whatever the device needs, so the callback always writes this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlTones::~SdlTones() {
+    closeDevice();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlTones::closeDevice() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void SdlTones::start(double hertz, double seconds) {
+    const std::int64_t samples = std::llround(std::max(0.0, seconds) * kSampleRate);
+    if (samples == 0) return;
+    if (device_ == 0) {
+        silentEnd_ =
+            std::max(silentEnd_, steadySeconds()) + static_cast<double>(samples) / kSampleRate;
+        return;
+    }
+    const std::size_t tail = queueTail_.load(std::memory_order_relaxed);
+    // A full queue holds many seconds of sound; wait for the player to catch up.
+    while (tail - queueHead_.load(std::memory_order_acquire) >= kQueueLength) SDL_Delay(5);
+    queue_[tail % kQueueLength] = Tone{waves_.cycleFor(hertz), hertz / kSampleRate, samples};
+    // Counted before it can be played, so the count never drops below what is queued.
+    samplesLeft_.fetch_add(samples, std::memory_order_relaxed);
+    queueTail_.store(tail + 1, std::memory_order_release);
+}
+
+double SdlTones::secondsLeft() const {
+    if (device_ == 0) return std::max(0.0, silentEnd_ - steadySeconds());
+    return static_cast<double>(samplesLeft_.load(std::memory_order_relaxed)) / kSampleRate;
+}
+
+void SdlTones::deviceRemoved(SDL_AudioDeviceID device) {
+    if (device == 0 || device != device_) return;
+    const double left = secondsLeft();
+    closeDevice();
+    queueHead_.store(queueTail_.load());
+    samplesLeft_.store(0);
+    playing_ = Tone{};
+    silentEnd_ = steadySeconds() + left;
+}
+
+void SDLCALL SdlTones::fillCallback(void* self, std::uint8_t* stream, int bytes) {
+    static_cast<SdlTones*>(self)->fill(reinterpret_cast<std::int16_t*>(stream),
+                                       bytes / static_cast<int>(sizeof(std::int16_t)));
+}
+
+bool SdlTones::nextTone() {
+    const std::size_t head = queueHead_.load(std::memory_order_relaxed);
+    if (head == queueTail_.load(std::memory_order_acquire)) return false;
+    playing_ = queue_[head % kQueueLength];
+    queueHead_.store(head + 1, std::memory_order_release);
+    return true;
+}
+
+void SdlTones::fill(std::int16_t* samples, int count) {
+    std::int64_t played = 0;
+    for (int i = 0; i < count; ++i) {
+        if (playing_.samples == 0 && !nextTone()) {
+            std::fill(samples + i, samples + count, std::int16_t{0});
+            break;
+        }
+        float value = 0;
+        if (playing_.cycle != nullptr) {
+            value = sampleAt(playing_.cycle, phase_);
+            phase_ += playing_.step;
+            phase_ -= std::floor(phase_);
+        } else {
+            phase_ = 0;
+        }
+        samples[i] = static_cast<std::int16_t>(std::lround(value * kVolume * 32767));
+        --playing_.samples;
+        ++played;
+    }
+    const bool ended =
+        played > 0 && samplesLeft_.fetch_sub(played, std::memory_order_relaxed) == played;
+    if (ended && endedEvent_ != kNoEvent) {
+        SDL_Event ended{};
+        ended.type = endedEvent_;
+        SDL_PushEvent(&ended);
+    }
+}
+
+}  // namespace contraband
