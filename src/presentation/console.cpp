@@ -42,12 +42,39 @@ void fillPixelRows(Display& display, int firstTextRow, int lastTextRow, std::uin
 }
 
 // The cell a typed character would go to next, if it can be shown without scrolling.
-std::optional<std::pair<int, int>> inputCursorCell(const Display& display, int columns) {
-    if (display.cursorColumn <= columns) return std::pair{display.cursorRow, display.cursorColumn};
+std::optional<std::pair<int, int>> inputCursorCell(const Display& display) {
+    if (display.cursorColumn <= kGraphicsColumns)
+        return std::pair{display.cursorRow, display.cursorColumn};
     if (display.cursorRow < display.textWindow.bottom && display.cursorRow < kTextRows)
         return std::pair{display.cursorRow + 1, 1};
     return std::nullopt;
 }
+
+// Shows the input cursor as the inverted cell for as long as it lives; the
+// cell comes back as it was, also when the wait ends the program.
+class InputCursor {
+  public:
+    explicit InputCursor(Display& display)
+        : display_(display),
+          cell_(display.mode == ScreenMode::Graphics320 ? inputCursorCell(display) : std::nullopt) {
+        invert();
+    }
+    ~InputCursor() { invert(); }
+    InputCursor(const InputCursor&) = delete;
+    InputCursor& operator=(const InputCursor&) = delete;
+
+  private:
+    void invert() {
+        if (!cell_) return;
+        const auto colour = static_cast<std::uint8_t>(display_.textColour);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                display_.pixel((cell_->second - 1) * 8 + x, (cell_->first - 1) * 8 + y) ^= colour;
+    }
+
+    Display& display_;
+    std::optional<std::pair<int, int>> cell_;
+};
 
 }  // namespace
 
@@ -164,14 +191,6 @@ void Console::drawCell(int row, int column, char c) {
                 (glyph[y] & (0x80 >> x)) ? colour : 0;
 }
 
-void Console::invertCell(int row, int column) {
-    if (display_.mode != ScreenMode::Graphics320) return;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            display_.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) ^=
-                static_cast<std::uint8_t>(display_.textColour);
-}
-
 void Console::scrollWindow() {
     const TextWindow window = display_.textWindow;
     if (display_.mode == ScreenMode::Graphics320) {
@@ -240,17 +259,11 @@ void Console::eraseLastCharacter() {
 // waiting. Keys without a character code are dropped whole.
 std::uint8_t Console::waitForTypedKey() {
     for (;;) {
-        const auto cell = inputCursorCell(display_, columns());
-        struct CursorShown {
-            Console& console;
-            std::optional<std::pair<int, int>> cell;
-            void toggle() {
-                if (cell) console.invertCell(cell->first, cell->second);
-            }
-            ~CursorShown() { toggle(); }
-        } cursor{*this, cell};
-        cursor.toggle();
-        const std::uint8_t key = waitForKeyByte();
+        std::uint8_t key = 0;
+        {
+            const InputCursor cursor(display_);
+            key = waitForKeyByte();
+        }
         if (key != 0) return key;
         platform_.pollKeyByte();
     }

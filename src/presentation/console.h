@@ -62,7 +62,6 @@ class Console {
     int columns() const;
     void putCharacter(char c);
     void drawCell(int row, int column, char c);
-    void invertCell(int row, int column);
     void scrollWindow();
 
     std::uint8_t waitForKeyByte();

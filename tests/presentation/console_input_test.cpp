@@ -67,12 +67,17 @@ TEST(ConsoleInput, TextItems) {
 }
 
 TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
-    // The prompt fills 38 columns; "abc" wraps after "ab".
-    ConsoleRig rig("abc\b\b\bxy\r");
-    rig.console.printText(std::string(38, 'p'), false);
-    EXPECT_EQ(rig.console.inputText(), "xy");
-    EXPECT_EQ(rig.row(1), std::string(38, 'p') + "xy");
-    EXPECT_EQ(rig.row(2), "");
+    // The prompt fills 38 columns, so "abc" wraps after "ab"; on row 24 the wrap scrolls.
+    for (const int promptRow : {1, 24}) {
+        ConsoleRig rig("abc\b\b\bxy\r");
+        rig.console.locate(promptRow, 1);
+        rig.console.printText(std::string(38, 'p'), false);
+        EXPECT_EQ(rig.console.inputText(), "xy");
+        const int lineRow = promptRow == 24 ? 23 : promptRow;
+        EXPECT_EQ(rig.row(lineRow), std::string(38, 'p') + "xy") << promptRow;
+        EXPECT_EQ(rig.row(lineRow + 1), "") << promptRow;
+        EXPECT_EQ(rig.cursor(), std::pair(lineRow + 1, 1));
+    }
 }
 
 TEST(ConsoleInput, BackspaceOnAnEmptyLineAndKeysWithoutACharacterAreIgnored) {
@@ -88,33 +93,58 @@ TEST(ConsoleInput, TheLineHoldsAtMost255CharactersAndRingsTheBell) {
     EXPECT_EQ(rig.platform.tones().size(), 2u);
 }
 
+// Keys typed one at a time: each arrives only after the program has waited for it.
+class SlowTyping final : public Platform {
+  public:
+    explicit SlowTyping(std::string keys) : keys_(std::move(keys)) {}
+
+    void present(const Frame& frame) override {
+        frames.emplace_back(frame.pixels, frame.pixels + kScreenBytes);
+    }
+    std::optional<std::uint8_t> pollKeyByte() override {
+        if (!waited_ || keys_.empty()) return std::nullopt;
+        waited_ = false;
+        const char key = keys_.front();
+        keys_.erase(0, 1);
+        return static_cast<std::uint8_t>(key);
+    }
+    bool keysExhausted() const override { return keys_.empty(); }
+    void discardPendingKeys() override {}
+    void startTone(double, double) override {}
+    double toneSecondsLeft() override { return 0; }
+    double timeOfDay() override { return 0; }
+    double monotonicSeconds() override { return 0; }
+    void idle(double) override { waited_ = true; }
+
+    std::vector<std::vector<std::uint8_t>> frames;
+
+  private:
+    std::string keys_;
+    bool waited_ = false;
+};
+
 TEST(ConsoleInput, TheCursorCellIsInvertedOnlyWhileWaiting) {
-    ConsoleRig rig("ab");  // no Enter: the script ends while the line waits
-    rig.display.pixels.fill(0);
-    rig.console.locate(4, 10);
-    // Seen through the platform: the frames shown while waiting.
-    struct Watch final : Platform {
-        explicit Watch(Platform& inner) : inner(inner) {}
-        void present(const Frame& frame) override {
-            cursorLit = frame.pixels[(3 * 8) * kScreenWidth + 11 * 8] == 15;
-        }
-        std::optional<std::uint8_t> pollKeyByte() override { return inner.pollKeyByte(); }
-        bool keysExhausted() const override { return inner.keysExhausted() && waited++ > 0; }
-        void discardPendingKeys() override {}
-        void startTone(double, double) override {}
-        double toneSecondsLeft() override { return 0; }
-        double timeOfDay() override { return 0; }
-        double monotonicSeconds() override { return 0; }
-        void idle(double) override {}
-        Platform& inner;
-        bool cursorLit = false;
-        mutable int waited = 0;
-    } watch(rig.platform);
-    Console console(rig.display, watch);
+    SlowTyping typing("ab\r");
+    Display display;
+    Console console(display, typing);
+    console.setScreenMode(ScreenMode::Graphics320);
+    console.setColor(12);
     console.locate(4, 10);
-    EXPECT_THROW(console.inputText(), ProgramEnd);
-    EXPECT_TRUE(watch.cursorLit);  // the cell after "ab", all in the text colour
-    EXPECT_EQ(rig.row(4), std::string(9, ' ') + "ab");  // and put back afterwards
+    EXPECT_EQ(console.inputText(), "ab");
+
+    // One frame shown while waiting for each key, the cursor one cell further each time.
+    ASSERT_EQ(typing.frames.size(), 3u);
+    for (int key = 0; key < 3; ++key) {
+        const int cursorX = (9 + key) * 8;
+        const std::vector<std::uint8_t>& frame = typing.frames[key];
+        EXPECT_EQ(frame[3 * 8 * kScreenWidth + cursorX], 12) << key;  // top left of the cell
+        EXPECT_EQ(frame[(4 * 8 - 1) * kScreenWidth + cursorX + 7], 12) << key;  // bottom right
+    }
+    // The glyphs drawn over the shown cursor are clean, and the last cursor is gone.
+    ConsoleRig reader;
+    reader.display.pixels = display.pixels;
+    reader.display.textColour = 12;
+    EXPECT_EQ(reader.row(4), std::string(9, ' ') + "ab");
 }
 
 }  // namespace
