@@ -51,7 +51,8 @@ GameFolder::GameFolder() {
     root_ = pattern;
     path_ = root_ / "game";
     fs::create_directory(path_);
-    for (const auto& entry : fs::directory_iterator(CONTRABAND_DATA_DIR))
+    std::error_code noData;  // a folder without data files serves tests that write their own
+    for (const auto& entry : fs::directory_iterator(CONTRABAND_DATA_DIR, noData))
         if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
             fs::copy_file(entry.path(), path_ / entry.path().filename());
     write("dealers.dat", "");

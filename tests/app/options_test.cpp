@@ -1,0 +1,63 @@
+// The command line and its key scripts.
+
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace contraband {
+namespace {
+
+using Keys = std::vector<std::uint8_t>;
+
+TEST(KeyScript, EscapesGiveTheirKeys) {
+    const struct {
+        const char* script;
+        Keys keys;
+    } cases[] = {
+        {"sq", {'s', 'q'}},
+        {R"(a\rb\n)", {'a', 13, 'b', 13}},
+        {R"(\b\t\e\\)", {8, 9, 27, '\\'}},
+        {R"(\x41\xff)", {'A', 255}},
+        {R"(\x00\x48)", {0, 0x48}},  // the up arrow: one key without character code
+        {R"(\x00H)", {0, 'H'}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseKeyScript(c.script), c.keys) << c.script;
+}
+
+TEST(KeyScript, MalformedScriptsAreRefused) {
+    for (const char* script : {R"(\)", R"(\q)", R"(\x4)", R"(\xZZ)", R"(a\x00)"})
+        EXPECT_FALSE(parseKeyScript(script)) << script;
+}
+
+TEST(Options, HeadlessRunTakesKeysClockAndDump) {
+    const ParsedOptions parsed =
+        parseOptions({"--headless", "--keys", "ab", "--clock", "3600.5", "--dump", "out/x"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->keys, (Keys{'a', 'b'}));
+    EXPECT_EQ(parsed.options->clockSeconds, 3600.5);
+    EXPECT_EQ(parsed.options->dumpPrefix, "out/x");
+}
+
+TEST(Options, NoOptionsIsTheGame) {
+    const ParsedOptions parsed = parseOptions({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->headless);
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--window"},       {"--headless", "--keys"}, {"--keys", "a"},
+        {"--headless", "--clock", "noon"}, {"--headless", "--clock", "-1"},
+        {"--headless", "--keys", "@/nonexistent/script"},
+    };
+    for (const auto& arguments : cases) {
+        const ParsedOptions parsed = parseOptions(arguments);
+        EXPECT_FALSE(parsed.options) << arguments[0];
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace contraband

@@ -1,0 +1,144 @@
+// Picture, colour-table and text-screen files, and the ways of showing them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "flow/game.h"
+#include "platform/headless_platform.h"
+#include "support/scenario.h"
+
+namespace contraband {
+namespace {
+
+std::string imageFile(const std::vector<std::uint8_t>& data, std::size_t lengthField) {
+    std::string bytes = {char(0xFD), 0, char(0xA0), 0, 0, char(lengthField & 0xFF),
+                         char((lengthField >> 8) & 0xFF)};
+    bytes.append(data.begin(), data.end());
+    return bytes;
+}
+
+std::string imageFile(const std::vector<std::uint8_t>& data) {
+    return imageFile(data, data.size());
+}
+
+class PicturesTest : public ::testing::Test {
+protected:
+    PicturesTest() : platform({}, 0), random([] { return 0.0; }), g(platform, random) {
+        g.console.setScreenMode(ScreenMode::Graphics320);
+    }
+
+    // A picture whose pixel i holds (i * 7 + 3) mod 256, and a colour table whose
+    // byte i holds i + 64, so every component has bits above the sixth.
+    void writeSamplePictureAndPalette(const std::string& name) {
+        std::vector<std::uint8_t> picture(64000), palette(768);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = std::uint8_t(i * 7 + 3);
+        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = std::uint8_t(i + 64);
+        folder.write(name + ".000", imageFile(picture));
+        folder.write(name + ".plt", imageFile(palette));
+    }
+
+    test::GameFolder folder;
+    test::InGameFolder inFolder{folder};
+    HeadlessPlatform platform;
+    ClockSeededRandom random;
+    Game g;
+};
+
+TEST_F(PicturesTest, ColourTableComesFromTheLowSixBitsAndLeavesItsBytesOnTop) {
+    writeSamplePictureAndPalette("sample");
+    g.state.pictureName = "sample";
+    g.pictures.showPicture();
+    g.pictures.applyPalette();
+    for (int i = 0; i < 256; ++i) {
+        const Rgb expected{std::uint8_t((3 * i + 64) & 63), std::uint8_t((3 * i + 65) & 63),
+                           std::uint8_t((3 * i + 66) & 63)};
+        ASSERT_EQ(g.display.colourTable[i], expected) << "entry " << i;
+    }
+    for (int i = 0; i < 768; ++i) ASSERT_EQ(g.display.pixels[i], std::uint8_t(i + 64));
+    EXPECT_EQ(g.display.pixels[768], std::uint8_t(768 * 7 + 3));  // the picture resumes
+}
+
+TEST_F(PicturesTest, PictureWithPaletteKeepsThePictureInTheTopRows) {
+    writeSamplePictureAndPalette("sample");
+    g.state.pictureName = "sample";
+    g.pictures.showPictureWithPalette();
+    for (std::size_t i = 0; i < 64000; ++i) ASSERT_EQ(g.display.pixels[i], std::uint8_t(i * 7 + 3));
+    EXPECT_EQ(g.display.colourTable[255], (Rgb{(765 + 64) & 63, (766 + 64) & 63, (767 + 64) & 63}));
+}
+
+TEST_F(PicturesTest, BlackoutKeepsThePixels) {
+    writeSamplePictureAndPalette("sample");
+    g.state.pictureName = "sample";
+    g.pictures.showPaletteThenPicture();
+    const auto pixels = g.display.pixels;
+    g.pictures.blackoutPalette();
+    EXPECT_EQ(g.display.pixels, pixels);
+    EXPECT_TRUE(std::all_of(g.display.colourTable.begin(), g.display.colourTable.end(),
+                            [](const Rgb& c) { return c == Rgb{}; }));
+}
+
+TEST_F(PicturesTest, FadeSetsOnlyTheInterfaceEntriesOneByOneWithPauses) {
+    writeSamplePictureAndPalette("sample");
+    g.state.pictureName = "sample";
+    g.pictures.blackoutPalette();
+    const double before = platform.virtualSeconds();
+    g.pictures.fadeInPalette();
+    for (int i = 0; i < 256; ++i) {
+        const bool faded = i <= 33 && i != 15;
+        EXPECT_EQ(g.display.colourTable[i] == Rgb{}, !faded) << "entry " << i;
+    }
+    // 33 entries, 110 rounds of 125 microseconds after each.
+    EXPECT_NEAR(platform.virtualSeconds() - before, 33 * 110 * 125e-6, 1e-3);
+}
+
+TEST_F(PicturesTest, ShortFilesLoadWhatTheyHold) {
+    g.display.pixels.fill(9);
+    folder.write("short.000", imageFile({1, 2, 3}, 64000));  // length field larger than the file
+    folder.write("short.plt", imageFile({60, 61, 62}));      // one colour entry only
+    g.state.pictureName = "short";
+    g.pictures.showPicture();
+    EXPECT_EQ(g.display.pixels[2], 3);
+    EXPECT_EQ(g.display.pixels[3], 9);
+    g.pictures.applyPalette();
+    EXPECT_EQ(g.display.colourTable[0], (Rgb{60, 61, 62}));
+    EXPECT_EQ(g.display.colourTable[1], (Rgb{9, 9, 9}));  // read from what the screen held
+}
+
+TEST_F(PicturesTest, DataPastTheScreenIsLost) {
+    std::vector<std::uint8_t> data(65000, 5);
+    folder.write("big.000", imageFile(data, 65000));
+    g.state.pictureName = "big";
+    g.display.pixels.fill(1);
+    const std::vector<std::uint8_t> loaded = g.pictures.loadPicture();
+    g.pictures.drawPictureAt(loaded, 320);
+    EXPECT_TRUE(std::all_of(g.display.pixels.begin(), g.display.pixels.begin() + 320,
+                            [](std::uint8_t p) { return p == 1; }));
+    EXPECT_TRUE(std::all_of(g.display.pixels.begin() + 320, g.display.pixels.end(),
+                            [](std::uint8_t p) { return p == 5; }));
+}
+
+TEST_F(PicturesTest, MissingFileStopsWithFileNotFound) {
+    g.state.pictureName = "nowhere";
+    try {
+        g.pictures.showPicture();
+        FAIL() << "a missing picture must stop the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.error, "File not found");
+    }
+}
+
+TEST_F(PicturesTest, TextScreenFileFillsTheTextScreen) {
+    std::vector<std::uint8_t> cells(4000);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = std::uint8_t(i % 2 ? 0x1E : 'A' + i % 26);
+    folder.write("outro2.000", imageFile(cells));
+    g.pictures.showTextScreen();
+    EXPECT_TRUE(std::equal(cells.begin(), cells.end(), g.display.textScreen.begin()));
+}
+
+}  // namespace
+}  // namespace contraband
