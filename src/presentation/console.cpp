@@ -212,16 +212,26 @@ float Console::inputNumber() {
     for (;;) {
         const NumberParse parsed = parseNumberLine(readLine());
         if (parsed.result == NumberParse::Result::Ok) return parsed.value;
-        if (parsed.result == NumberParse::Result::Overflow) printText("Overflow", true);
-        printText("Redo from start", true);
+        if (parsed.result == NumberParse::Result::Overflow) {
+            lineEnd();
+            printText("Overflow", false);
+        }
+        redoFromStart();
     }
 }
 
 std::string Console::inputText() {
     for (;;) {
         if (std::optional<std::string> text = parseTextLine(readLine())) return *text;
-        printText("Redo from start", true);
+        redoFromStart();
     }
+}
+
+// The typed line has already ended its row, so the report stands one row lower,
+// after an empty one, and the new reading starts on the row below it.
+void Console::redoFromStart() {
+    lineEnd();
+    printText("Redo from start", true);
 }
 
 std::string Console::readLine() {

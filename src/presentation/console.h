@@ -67,6 +67,7 @@ class Console {
     std::uint8_t waitForKeyByte();
     std::uint8_t waitForTypedKey();
     std::string readLine();
+    void redoFromStart();
     void eraseLastCharacter();
     void sleepFor(double seconds);
 

@@ -1,11 +1,12 @@
 // The account a scripted run leaves: JSON that reads back to the same values.
 
+#include "app/dump.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/dump.h"
 #include "app/json_writer.h"
 #include "platform/headless_platform.h"
 #include "support/json.h"

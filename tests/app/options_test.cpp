@@ -1,8 +1,8 @@
 // The command line and its key scripts.
 
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace contraband {
 namespace {
@@ -48,8 +48,11 @@ TEST(Options, NoOptionsIsTheGame) {
 
 TEST(Options, BadCommandLinesAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--window"},       {"--headless", "--keys"}, {"--keys", "a"},
-        {"--headless", "--clock", "noon"}, {"--headless", "--clock", "-1"},
+        {"--window"},
+        {"--headless", "--keys"},
+        {"--keys", "a"},
+        {"--headless", "--clock", "noon"},
+        {"--headless", "--clock", "-1"},
         {"--headless", "--keys", "@/nonexistent/script"},
     };
     for (const auto& arguments : cases) {

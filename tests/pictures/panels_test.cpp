@@ -1,8 +1,8 @@
 // Panels cut from one screen and drawn over another, and the rectangle saved under them.
 
-#include <gtest/gtest.h>
-
 #include "presentation/panels.h"
+
+#include <gtest/gtest.h>
 
 namespace contraband {
 namespace {

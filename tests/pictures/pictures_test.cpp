@@ -8,14 +8,15 @@
 
 #include "flow/game.h"
 #include "platform/headless_platform.h"
+#include "presentation/program_end.h"
 #include "support/scenario.h"
 
 namespace contraband {
 namespace {
 
 std::string imageFile(const std::vector<std::uint8_t>& data, std::size_t lengthField) {
-    std::string bytes = {char(0xFD), 0, char(0xA0), 0, 0, char(lengthField & 0xFF),
-                         char((lengthField >> 8) & 0xFF)};
+    std::string bytes = {
+        char(0xFD), 0, char(0xA0), 0, 0, char(lengthField & 0xFF), char((lengthField >> 8) & 0xFF)};
     bytes.append(data.begin(), data.end());
     return bytes;
 }
@@ -25,7 +26,7 @@ std::string imageFile(const std::vector<std::uint8_t>& data) {
 }
 
 class PicturesTest : public ::testing::Test {
-protected:
+  protected:
     PicturesTest() : platform({}, 0), random([] { return 0.0; }), g(platform, random) {
         g.console.setScreenMode(ScreenMode::Graphics320);
     }
@@ -134,7 +135,8 @@ TEST_F(PicturesTest, MissingFileStopsWithFileNotFound) {
 
 TEST_F(PicturesTest, TextScreenFileFillsTheTextScreen) {
     std::vector<std::uint8_t> cells(4000);
-    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = std::uint8_t(i % 2 ? 0x1E : 'A' + i % 26);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = std::uint8_t(i % 2 ? 0x1E : 'A' + i % 26);
     folder.write("outro2.000", imageFile(cells));
     g.pictures.showTextScreen();
     EXPECT_TRUE(std::equal(cells.begin(), cells.end(), g.display.textScreen.begin()));

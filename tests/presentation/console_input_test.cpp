@@ -33,20 +33,24 @@ TEST(ConsoleInput, ABadLineIsAnsweredAndReadAgainWithoutThePrompt) {
     ConsoleRig rig("12abc\r3,4\r42\r");
     rig.console.printText("How many? ", false);
     EXPECT_EQ(rig.console.inputNumber(), 42);
+    // Each report stands after an empty row; the new reading starts right under it.
     EXPECT_EQ(rig.row(1), "How many? 12abc");
-    EXPECT_EQ(rig.row(2), "Redo from start");
-    EXPECT_EQ(rig.row(3), "3,4");
-    EXPECT_EQ(rig.row(4), "Redo from start");
-    EXPECT_EQ(rig.row(5), "42");
-    EXPECT_EQ(rig.cursor(), std::pair(6, 1));
+    EXPECT_EQ(rig.row(2), "");
+    EXPECT_EQ(rig.row(3), "Redo from start");
+    EXPECT_EQ(rig.row(4), "3,4");
+    EXPECT_EQ(rig.row(5), "");
+    EXPECT_EQ(rig.row(6), "Redo from start");
+    EXPECT_EQ(rig.row(7), "42");
+    EXPECT_EQ(rig.cursor(), std::pair(8, 1));
 }
 
 TEST(ConsoleInput, ANumberBeyondSinglePrecisionOverflows) {
     ConsoleRig rig("1e39\r2\r");
     EXPECT_EQ(rig.console.inputNumber(), 2);
-    EXPECT_EQ(rig.row(2), "Overflow");
-    EXPECT_EQ(rig.row(3), "Redo from start");
-    EXPECT_EQ(rig.row(4), "2");
+    EXPECT_EQ(rig.row(2), "");
+    EXPECT_EQ(rig.row(3), "Overflow");
+    EXPECT_EQ(rig.row(4), "Redo from start");
+    EXPECT_EQ(rig.row(5), "2");
 }
 
 TEST(ConsoleInput, TextItems) {
@@ -63,7 +67,7 @@ TEST(ConsoleInput, TextItems) {
     }
     ConsoleRig rig("Smith, John\rSmith\r");
     rig.console.inputText();
-    EXPECT_EQ(rig.row(2), "Redo from start");
+    EXPECT_EQ(rig.row(3), "Redo from start");
 }
 
 TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
