@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace contraband {
 
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) console.stopWithError("File not found", fileName);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    in.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
     if (bytes.size() < kImageHeaderBytes) return {};
     const std::size_t length = bytes[5] | (bytes[6] << 8);
     const std::size_t available = bytes.size() - kImageHeaderBytes;
