@@ -1,0 +1,38 @@
+#include "trading/catalogue.h"
+#include "trading/trade_dialogs.h"
+#include "trading/trading_screens.h"
+
+namespace contraband {
+namespace {
+
+void showMarket(Game& g, Market market) {
+    g.console.setTextWindow(1, 25);
+    g.state.pictureName = marketInfo(market).marketPicture;
+    g.pictures.showPaletteThenPicture();
+    for (const Item& item : itemsOf(market)) {
+        g.console.locate(item.priceRow, 34);
+        g.console.printText("$", false);
+        g.console.printNumber(g.state.prices[item.number - 1], true);
+    }
+}
+
+}  // namespace
+
+// A menu leaves its item key in `key`, and the tests below it see that key:
+// "b" then "s" opens the sell menu, "b" then "q" leaves the market.
+Next marketScreen(Game& g, Market market) {
+    showMarket(g, market);
+    for (;;) {
+        g.state.key = g.console.readKey();
+        if (g.state.key == "b") buyMenu(g, market);
+        if (g.state.key == "s") sellMenu(g, market);
+        if (g.state.key == "q") {
+            g.pictures.blackoutPalette();
+            g.console.clearScreen();
+            return {Screen::CityScreen};
+        }
+        g.console.marketBeep();
+    }
+}
+
+}  // namespace contraband

@@ -1,0 +1,14 @@
+#include "trading/catalogue.h"
+#include "trading/trading_screens.h"
+
+namespace contraband {
+
+void rollPrices(Game& g) {
+    g.random.reseedRandom();
+    for (const Item* item : itemsInDrawOrder()) {
+        g.state.prices[item->number - 1] =
+            float(g.random.drawWhole(item->priceSpan, item->priceBase));
+    }
+}
+
+}  // namespace contraband
