@@ -15,7 +15,7 @@
 namespace contraband::test {
 
 class GameTable {
-public:
+  public:
     explicit GameTable(std::string_view keys, double clock = 36000.0)
         : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), clock),
           random([this] { return platform.timeOfDay(); }),
@@ -36,9 +36,8 @@ public:
     }
 
     std::string row(int r) const {
-        return readTextRow(std::vector<std::uint8_t>(g.display.pixels.begin(),
-                                                     g.display.pixels.end()),
-                           r);
+        return readTextRow(
+            std::vector<std::uint8_t>(g.display.pixels.begin(), g.display.pixels.end()), r);
     }
 
     HeadlessPlatform platform;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
 #include "game_table.h"
+#include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 
 namespace contraband {
@@ -13,6 +15,8 @@ namespace {
 
 using test::fullRow;
 using test::GameTable;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // `left` up to column 22, then `right` from column 23.
 std::string split(const std::string& left, const std::string& right) {
@@ -28,7 +32,9 @@ struct InventoryCase {
     std::map<int, std::string> rows;  // every other row is blank
 };
 
-void PrintTo(const InventoryCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const InventoryCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 std::map<int, std::string> allEighteenRows() {
     std::map<int, std::string> rows;
@@ -70,30 +76,37 @@ TEST_P(InventoryTest, ListsWhatIsHeldThenMoneyAndMovesLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, InventoryTest,
-    testing::Values(
-        InventoryCase{"nothing held",
-                      {},
-                      0,
-                      {{3, split("", "You have  20")}, {4, split("You have  100 $", "Moves left")}}},
-        InventoryCase{"batches of acids",
-                      {{3, 3}},
-                      0,
-                      {{3, split(" 3 Blue Acids", "You have  20")},
-                       {4, split("", "Moves left")},
-                       {5, "You have  100 $"}}},
-        InventoryCase{"all eighteen, no moves left", allEighteenHeld(), 20, allEighteenRows()},
-        InventoryCase{"negative and fractional, none of a zero",
-                      {{1, 0}, {15, 0.5f}, {16, -2}},
-                      0,
-                      {{3, split(" .5 Bottles of Vodka", "You have  20")},
-                       {4, split("-2 Guns", "Moves left")},
-                       {6, "You have  100 $"}}},
-        InventoryCase{"moves text overwrites only as far as it reaches",
-                      {{7, -12345678}},
-                      15,
-                      {{3, "-1.234568E+07 CartoonsYou have  5 rs"},
-                       {4, split("", "Moves left")},
-                       {5, "You have  100 $"}}}));
+    testing::Values(InventoryCase{"nothing held",
+                                  {},
+                                  0,
+                                  {{3, split("", "You have  20")},
+                                   {4, split("You have  100 $", "Moves left")}}},
+                    InventoryCase{"batches of acids",
+                                  {{3, 3}},
+                                  0,
+                                  {{3, split(" 3 Blue Acids", "You have  20")},
+                                   {4, split("", "Moves left")},
+                                   {5, "You have  100 $"}}},
+                    InventoryCase{"all eighteen, no moves left", allEighteenHeld(), 20,
+                                  allEighteenRows()},
+                    InventoryCase{"negative and fractional, none of a zero",
+                                  {{1, 0}, {15, 0.5f}, {16, -2}},
+                                  0,
+                                  {{3, split(" .5 Bottles of Vodka", "You have  20")},
+                                   {4, split("-2 Guns", "Moves left")},
+                                   {6, "You have  100 $"}}},
+                    InventoryCase{"holdings past the range",
+                                  {{16, kInfinity}, {17, -kInfinity}},
+                                  0,
+                                  {{3, split(" INF Guns", "You have  20")},
+                                   {4, split("-INF Ammo packs", "Moves left")},
+                                   {6, "You have  100 $"}}},
+                    InventoryCase{"moves text overwrites only as far as it reaches",
+                                  {{7, -12345678}},
+                                  15,
+                                  {{3, "-1.234568E+07 CartoonsYou have  5 rs"},
+                                   {4, split("", "Moves left")},
+                                   {5, "You have  100 $"}}}));
 
 TEST(Inventory, AnyKeyClearsAndSendsTheDealerBackToHisCity) {
     for (float city : {1.0f, 2.0f, 3.0f, 4.0f}) {

@@ -37,13 +37,13 @@ TEST(MarketScreen, MenusLeaveTheirKeyForTheTestsThatFollow) {
         float potHeld;
     };
     const Case cases[] = {
-        {"q", 0, true, 0},         // leaves at once
-        {"xQq", 2, true, 0},       // unknown keys and capitals beep
-        {"bq", 0, true, 0},        // an item menu answered with q leaves
-        {"bsq", 0, true, 0},       // buy menu answered with s opens the sell menu
-        {"ssq", 1, true, 0},       // a sell menu answered with s only beeps
-        {"bzq", 1, true, 0},       // a key that names no item beeps
-        {"bp2\rq", 1, true, 2},    // a completed trade beeps once
+        {"q", 0, true, 0},            // leaves at once
+        {"xQq", 2, true, 0},          // unknown keys and capitals beep
+        {"bq", 0, true, 0},           // an item menu answered with q leaves
+        {"bsq", 0, true, 0},          // buy menu answered with s opens the sell menu
+        {"ssq", 1, true, 0},          // a sell menu answered with s only beeps
+        {"bzq", 1, true, 0},          // a key that names no item beeps
+        {"bp2\rq", 1, true, 2},       // a completed trade beeps once
         {"bp2\rsp1\r", 2, false, 1},  // and the market stays until q
     };
     test::GameFolder folder;

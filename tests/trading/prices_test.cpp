@@ -16,7 +16,7 @@ namespace {
 
 // Gives `high` at one chosen draw and 0 at every other, and logs the calls.
 class MarkedDraws final : public RandomSource {
-public:
+  public:
     explicit MarkedDraws(int markedDraw) : markedDraw_(markedDraw) {}
     void reseedRandom() override { log += 's'; }
     double randomFraction() override {
@@ -26,7 +26,7 @@ public:
     static constexpr double kHigh = 0.9999999;  // just below 1
     std::string log;
 
-private:
+  private:
     int markedDraw_;
     int draws_ = 0;
 };
@@ -38,15 +38,24 @@ struct PriceTable {
 };
 
 TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
-    const char* expectedOrder[] = {"Oz of Pot",           "Oz of Hashish",
-                                   "Half oz of Mescaline", "Grams of PCP",
-                                   "Blue Acids",          "Cartoons of Extra 'M'",
-                                   "Cartoons of Delauriers", "Cartoons of Flyer's",
-                                   "Cartoons of Margoro", "Cartoons of Canal",
-                                   "x 24 Back Slash Beer", "x 24 Motton beer",
-                                   "x 24 L'ostie d'Beer", "x 24 Wild Thing Beer",
-                                   "Bottles of Vodka",    "Guns",
-                                   "Ammo packs",          "False 100$ bills"};
+    const char* expectedOrder[] = {"Oz of Pot",
+                                   "Oz of Hashish",
+                                   "Half oz of Mescaline",
+                                   "Grams of PCP",
+                                   "Blue Acids",
+                                   "Cartoons of Extra 'M'",
+                                   "Cartoons of Delauriers",
+                                   "Cartoons of Flyer's",
+                                   "Cartoons of Margoro",
+                                   "Cartoons of Canal",
+                                   "x 24 Back Slash Beer",
+                                   "x 24 Motton beer",
+                                   "x 24 L'ostie d'Beer",
+                                   "x 24 Wild Thing Beer",
+                                   "Bottles of Vodka",
+                                   "Guns",
+                                   "Ammo packs",
+                                   "False 100$ bills"};
     for (int draw = 1; draw <= kItemCount; ++draw) {
         MarkedDraws random(draw);
         PriceTable table(random);

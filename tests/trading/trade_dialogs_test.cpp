@@ -12,7 +12,9 @@ namespace {
 using test::fullRow;
 using test::GameTable;
 
-const Item& item(int number) { return kItemCatalogue[number - 1]; }
+const Item& item(int number) {
+    return kItemCatalogue[number - 1];
+}
 
 enum class Side { Buy, Sell };
 
@@ -36,6 +38,8 @@ TEST(TradeDialog, ShowsHoldingMoneyAndPromptThenWaitsForTheQuantity) {
         {Side::Buy, 1, 2, "You have 2 Oz of Pot", "How many oz's ya wanna buy? "},
         {Side::Buy, 3, 0, "You have 0  blue Acids", "How many batch of 100 acids ya wanna buy"},
         {Side::Buy, 3, 3, "You have 300  blue Acids", "How many batch of 100 acids ya wanna buy"},
+        {Side::Buy, 3, 1e37f, "You have INF  blue Acids",
+         "How many batch of 100 acids ya wanna buy"},
         {Side::Sell, 3, 3, "You have 300 Acids", "How many batch of 100 acids ya wanna sel"},
         {Side::Buy, 6, 0, "You have 0 Cartoons of Extra\"M\"", "How many Cartoons ya wanna buy? "},
         {Side::Sell, 6, 1.5f, "You have 1.5 Cartoons of Extra\"M\"",
@@ -106,9 +110,9 @@ TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
         int item;  // 0 when no dialog should run
     };
     const Case cases[] = {
-        {"a1\r", Market::Drugs, Side::Buy, 3},   {"a1\r", Market::Others, Side::Buy, 17},
-        {"m1\r", Market::Beer, Side::Sell, 12},  {"w1\r", Market::Beer, Side::Buy, 14},
-        {"e", Market::Drugs, Side::Buy, 0},      {"s", Market::Cigs, Side::Buy, 0},
+        {"a1\r", Market::Drugs, Side::Buy, 3},  {"a1\r", Market::Others, Side::Buy, 17},
+        {"m1\r", Market::Beer, Side::Sell, 12}, {"w1\r", Market::Beer, Side::Buy, 14},
+        {"e", Market::Drugs, Side::Buy, 0},     {"s", Market::Cigs, Side::Buy, 0},
         {"P", Market::Drugs, Side::Sell, 0},
     };
     for (const Case& c : cases) {
