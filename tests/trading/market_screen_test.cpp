@@ -13,8 +13,22 @@ namespace {
 
 using test::GameTable;
 
+// A picture file (header, then data) of one colour all over, and its colour table.
+void writeMarketPictures(const test::GameFolder& folder) {
+    const auto file = [](std::size_t size, char fill) {
+        const std::string header = {char(0xFD),     0, char(0xA0), 0, 0, char(size & 0xFF),
+                                    char(size >> 8)};
+        return header + std::string(size, fill);
+    };
+    for (const MarketInfo& info : kMarkets) {
+        folder.write(std::string(info.marketPicture) + ".000", file(64000, 9));
+        folder.write(std::string(info.marketPicture) + ".plt", file(768, 21));
+    }
+}
+
 TEST(MarketScreen, ShowsItsPictureAndEveryPriceAtColumn34) {
     test::GameFolder folder;
+    writeMarketPictures(folder);
     test::InGameFolder inFolder(folder);
     for (const MarketInfo& info : kMarkets) {
         SCOPED_TRACE(info.marketPicture);
@@ -24,8 +38,11 @@ TEST(MarketScreen, ShowsItsPictureAndEveryPriceAtColumn34) {
         EXPECT_EQ(table.g.state.pictureName, info.marketPicture);
         for (const Item& item : itemsOf(info.market)) {
             const std::string price = "$ " + std::to_string(100 + (item.number - 1) * 17) + " ";
-            EXPECT_EQ(table.row(item.priceRow).substr(33, price.size()), price);
+            EXPECT_EQ(table.row(item.priceRow),
+                      std::string(33, test::kPictureCell) + price +
+                          std::string(7 - price.size(), test::kPictureCell));
         }
+        EXPECT_EQ(table.g.display.colourTable[0], (Rgb{21, 21, 21}));
     }
 }
 
@@ -47,6 +64,7 @@ TEST(MarketScreen, MenusLeaveTheirKeyForTheTestsThatFollow) {
         {"bp2\rsp1\r", 2, false, 1},  // and the market stays until q
     };
     test::GameFolder folder;
+    writeMarketPictures(folder);
     test::InGameFolder inFolder(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
