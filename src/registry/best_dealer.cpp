@@ -1,0 +1,50 @@
+#include "registry/best_dealer.h"
+
+#include <string>
+
+#include "registry/dealer_file.h"
+#include "registry/dealer_name.h"
+#include "registry/dealer_record.h"
+#include "registry/rank_code.h"
+#include "registry/registry_screens.h"
+
+namespace contraband {
+namespace {
+
+constexpr int kBestDealerColour = 23;
+
+}  // namespace
+
+void findBestDealer(Game& g) {
+    BestDealerValues& best = g.best;
+    const std::string contents = loadDealerFile(g.console);
+    best.bestMoney = 0;
+    DealerFileReader reader(contents);
+    while (std::optional<DealerRecord> record = reader.readDealerRecord()) {
+        if (record->money <= best.bestMoney) continue;
+        best.bestMoney = record->money;
+        best.bestName = record->name;
+        best.bestLetter = rankLetterOf(record->rankCode);
+    }
+    if (const Rank* rank = findRank(best.bestLetter)) best.bestTitle = rank->title;
+}
+
+Next bestDealerScreen(Game& g) {
+    Console& console = g.console;
+    const BestDealerValues& best = g.best;
+    g.state.pictureName = "hi";
+    findBestDealer(g);
+    console.setColor(kBestDealerColour);
+    g.pictures.showPaletteThenPicture();
+    console.setTextWindow(1, kTextRows);
+    console.printCentered(upperCase(best.bestName), 8);
+    console.printCentered("Rank: " + best.bestTitle, 9);
+    console.printCentered("With", 12);
+    console.printCentered(" " + std::to_string(best.bestMoney) + "$", 13);
+    console.waitKey();
+    g.pictures.blackoutPalette();
+    console.clearScreen();
+    return {Screen::MainMenu};
+}
+
+}  // namespace contraband

@@ -1,0 +1,21 @@
+#include "registry/dealer_name.h"
+
+#include <algorithm>
+
+namespace contraband {
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::string dealerNameOf(std::string_view typed) {
+    std::string name = upperCase(typed);
+    std::ranges::replace(name, '"', '\'');
+    return name;
+}
+
+}  // namespace contraband

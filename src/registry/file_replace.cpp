@@ -1,0 +1,98 @@
+#include "registry/file_replace.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace contraband {
+namespace {
+
+bool writeAll(FileOps& ops, int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ops.write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        contents.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Fills the scratch file; gives the reason it could not, with the file closed.
+std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratch,
+                                        std::string_view contents) {
+    std::optional<std::string> reason;
+    if (!writeAll(ops, fd, contents)) {
+        reason = describeFailure("writing", scratch);
+    } else if (ops.flush(fd) != 0) {
+        reason = describeFailure("flushing", scratch);
+    }
+    const int savedErrno = errno;
+    if (ops.close(fd) != 0 && !reason) reason = describeFailure("closing", scratch);
+    errno = savedErrno;
+    return reason;
+}
+
+}  // namespace
+
+int FileOps::openForWriting(const char* path) {
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+ssize_t FileOps::write(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+int FileOps::flush(int fd) {
+    return ::fsync(fd);
+}
+int FileOps::close(int fd) {
+    return ::close(fd);
+}
+int FileOps::rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+int FileOps::remove(const char* path) {
+    return ::unlink(path);
+}
+
+void FileOps::flushFolder() {
+    // The new file is already in place; a folder that cannot be flushed only
+    // weakens the guarantee against a power cut, so it is not a failure.
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string describeFailure(std::string_view step, const char* path, int error) {
+    return std::string(step) + " " + path + ": " + std::strerror(error);
+}
+
+FileOps& systemFileOps() {
+    static FileOps ops;
+    return ops;
+}
+
+std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
+                                       std::string_view contents) {
+    std::optional<std::string> reason;
+    const int fd = ops.openForWriting(scratch);
+    if (fd < 0) {
+        reason = describeFailure("creating", scratch);
+    } else {
+        reason = writeScratch(ops, fd, scratch, contents);
+    }
+    if (!reason && ops.rename(scratch, target) != 0) reason = describeFailure("replacing", target);
+    if (reason) {
+        ops.remove(scratch);
+        return reason;
+    }
+    ops.flushFolder();
+    return std::nullopt;
+}
+
+}  // namespace contraband

@@ -1,0 +1,44 @@
+#pragma once
+// Putting new contents in place of a file so that a crash at any moment leaves
+// either the old file or the new one, whole: write a scratch file, push it to
+// the disk, then rename it over the old one.
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace contraband {
+
+// The system calls of a replacement, one virtual function each, so that a test
+// can make any one of them fail. Each returns what its system call returns and
+// leaves the reason in errno.
+class FileOps {
+  public:
+    virtual ~FileOps() = default;
+    // Creates the file empty for writing, or empties it; gives a descriptor or -1.
+    virtual int openForWriting(const char* path);
+    virtual ssize_t write(int fd, const char* data, std::size_t size);
+    // Waits until the file's data is on the disk.
+    virtual int flush(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int remove(const char* path);
+    // Makes a rename in the working folder last through a power cut.
+    virtual void flushFolder();
+};
+
+FileOps& systemFileOps();
+
+// "<step> <path>: <the reason>".
+std::string describeFailure(std::string_view step, const char* path, int error = errno);
+
+// Replaces `target` by `contents` through the scratch file `scratch`. Gives the
+// reason on failure, when `target` is as it was and `scratch` is gone.
+std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
+                                       std::string_view contents);
+
+}  // namespace contraband

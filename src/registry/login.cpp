@@ -1,0 +1,69 @@
+#include "registry/login.h"
+
+#include <string>
+
+#include "presentation/program_end.h"
+#include "registry/dealer_file.h"
+#include "registry/dealer_name.h"
+#include "registry/registry_screens.h"
+
+namespace contraband {
+namespace {
+
+constexpr std::string_view kDamagedFile = "ERROR IN FILE!!!";
+
+// A dealer on file without a rank cannot play; the program ends in text mode
+// with a status that tells a caller the file is damaged.
+[[noreturn]] void stopOnDamagedFile(Console& console) {
+    console.clearScreen();
+    console.setScreenMode(ScreenMode::Graphics640);
+    console.setScreenMode(ScreenMode::Text);
+    console.printText(kDamagedFile, true);
+    throw ProgramEnd{ProgramEnd::Kind::Error, 1, std::string(kDamagedFile)};
+}
+
+}  // namespace
+
+std::optional<DealerRecord> findDealer(Game& g, std::string_view name) {
+    const std::string contents = loadDealerFile(g.console);
+    DealerFileReader reader(contents);
+    while (std::optional<DealerRecord> record = reader.readDealerRecord()) {
+        if (record->name == name) return record;
+    }
+    return std::nullopt;
+}
+
+void welcomeBack(Game& g, const Rank& rank, const DealerRecord& record) {
+    Console& console = g.console;
+    console.lineEnd();
+    console.lineEnd();
+    console.printText("Welcome back, " + std::string(rank.title) + " " + record.name, true);
+    console.waitKey();
+    console.clearScreen();
+}
+
+Next loginDealer(Game& g) {
+    Console& console = g.console;
+    GameState& state = g.state;
+    console.clearScreen();
+    state.pictureName = "tokyo";
+    g.pictures.applyPalette();
+    console.clearScreen();
+    console.setTextWindow(1, kTextRows);
+    console.printText("Enter Your dealer's name -> ", false);
+    state.dealerName = dealerNameOf(console.inputText());
+
+    const std::optional<DealerRecord> record = findDealer(g, state.dealerName);
+    if (!record) return createDealer(g);
+    state.rankLetter = rankLetterOf(record->rankCode);
+    const Rank* rank = findRank(state.rankLetter);
+    if (!rank) stopOnDamagedFile(console);
+    state.rankTitle = rank->title;
+    state.maxMoves = rank->maxMoves;
+    state.moves = 0;
+    welcomeBack(g, *rank, *record);
+    console.clearScreen();
+    return {Screen::NewGame};
+}
+
+}  // namespace contraband

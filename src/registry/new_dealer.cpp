@@ -1,0 +1,43 @@
+#include "flow/game.h"
+#include "registry/dealer_file.h"
+#include "registry/login.h"
+
+namespace contraband {
+namespace {
+
+constexpr std::string_view kNewRank = "a";
+constexpr std::int32_t kNewDealerMoney = 100;
+
+// Only a lower-case "y" or "n" answers; every other key is passed over in silence.
+bool wantsNewDealer(Game& g) {
+    for (;;) {
+        g.state.key = g.console.readKey();
+        if (g.state.key == "y") return true;
+        if (g.state.key == "n") return false;
+    }
+}
+
+}  // namespace
+
+Next createDealer(Game& g) {
+    Console& console = g.console;
+    GameState& state = g.state;
+    console.clearScreen();
+    console.printText("Dealer not Found...", true);
+    console.printText("", true);
+    console.printText("Dou you want " + state.dealerName, true);
+    console.printText("to be a new dealer? (y/n)", true);
+    if (!wantsNewDealer(g)) {
+        console.clearScreen();
+        return {Screen::MainMenu};
+    }
+    console.printText("Adding " + state.dealerName + " to disk...", true);
+    state.rankLetter = kNewRank;
+    rewriteDealerFile(g, state.dealerName, state.rankLetter, kNewDealerMoney);
+    state.maxMoves = findRank(kNewRank)->maxMoves;
+    state.moves = 0;
+    console.clearScreen();
+    return {Screen::NewGame};
+}
+
+}  // namespace contraband

@@ -1,0 +1,179 @@
+#include "registry/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "registry/dealer_file.h"
+#include "registry/dealer_record.h"
+#include "temp_folder.h"
+
+namespace contraband {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+enum class Step { Open, Write, Flush, Close, Rename };
+
+// The system's file operations, one of which fails as a full disk would.
+class FailingFileOps final : public FileOps {
+  public:
+    explicit FailingFileOps(Step failing) : failing_(failing) {}
+
+    int openForWriting(const char* path) override {
+        return fail(Step::Open) ? -1 : FileOps::openForWriting(path);
+    }
+    ssize_t write(int fd, const char* data, std::size_t size) override {
+        // A disk that fills up part of the way through.
+        if (failing_ == Step::Write && writes_++ > 0) return fail(Step::Write) ? -1 : 0;
+        return FileOps::write(fd, data, failing_ == Step::Write ? size / 2 : size);
+    }
+    int flush(int fd) override { return fail(Step::Flush) ? -1 : FileOps::flush(fd); }
+    int close(int fd) override {
+        const int result = FileOps::close(fd);
+        return fail(Step::Close) ? -1 : result;
+    }
+    int rename(const char* from, const char* to) override {
+        return fail(Step::Rename) ? -1 : FileOps::rename(from, to);
+    }
+
+  private:
+    bool fail(Step step) {
+        if (step != failing_) return false;
+        errno = ENOSPC;
+        return true;
+    }
+    Step failing_;
+    int writes_ = 0;
+};
+
+const std::string kOldFile =
+    "\"OLD\",\"\xfe\xa0"
+    "code\",5\r\nhand made\n\r\n\"LAST\",\"x\",1";
+
+TEST(ReplaceFile, PutsTheNewContentsInPlaceAndLeavesNoScratchFile) {
+    test::WorkingFolder folder;
+    writeBytes("dealers.dat", kOldFile);
+    const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
+    EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
+    EXPECT_EQ(readBytes("dealers.dat"), "\"NEW\",\"c\",9\r\n" + kOldFile + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists("temp.dat"));
+}
+
+TEST(ReplaceFile, AFailedStepLeavesTheOldFileWholeAndNoScratchFile) {
+    struct Case {
+        Step step;
+        std::string_view reason;
+    };
+    for (const Case& c : {Case{Step::Open, "creating temp.dat: No space left on device"},
+                          Case{Step::Write, "writing temp.dat: No space left on device"},
+                          Case{Step::Flush, "flushing temp.dat: No space left on device"},
+                          Case{Step::Close, "closing temp.dat: No space left on device"},
+                          Case{Step::Rename, "replacing dealers.dat: No space left on device"}}) {
+        test::WorkingFolder folder;
+        writeBytes("dealers.dat", kOldFile);
+        FailingFileOps ops(c.step);
+        const auto reason =
+            replaceFile(ops, "temp.dat", "dealers.dat", prependRecord("\"NEW\",\"c\",9", kOldFile));
+        EXPECT_EQ(reason, std::optional<std::string>(c.reason));
+        EXPECT_EQ(readBytes("dealers.dat"), kOldFile) << c.reason;
+        EXPECT_FALSE(std::filesystem::exists("temp.dat")) << c.reason;
+    }
+}
+
+TEST(ReplaceFile, RefusedByTheSystemIsAFailureToo) {
+    test::WorkingFolder folder;
+    std::filesystem::create_directories("dealers.dat/inside");
+    const auto reason =
+        replaceFile(systemFileOps(), "temp.dat", "dealers.dat", "\"N\",\"c\",1\r\n");
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->starts_with("replacing dealers.dat: ")) << *reason;
+    EXPECT_TRUE(std::filesystem::is_directory("dealers.dat/inside"));
+    EXPECT_FALSE(std::filesystem::exists("temp.dat"));
+}
+
+const RankCode kCode(51, char(200));
+
+std::vector<DealerRecord> recordsOf(const std::string& contents) {
+    DealerFileReader reader(contents);
+    std::vector<DealerRecord> records;
+    while (auto record = reader.readDealerRecord()) records.push_back(*record);
+    return records;
+}
+
+// Writes a few bytes a call, so that a kill often lands in the middle of a file.
+class SlowWrites final : public FileOps {
+  public:
+    ssize_t write(int fd, const char* data, std::size_t size) override {
+        return FileOps::write(fd, data, std::min<std::size_t>(size, 16));
+    }
+};
+
+// The save loop of a process that is about to be killed: one more record on
+// top each time, numbered on from the file's count.
+[[noreturn]] void saveForever() {
+    SlowWrites ops;
+    for (;;) {
+        const std::string old = readBytes("dealers.dat");
+        const auto next = std::int32_t(recordsOf(old).size() + 1);
+        const std::string record = formatDealerRecord("D", kCode, next);
+        if (replaceFile(ops, "temp.dat", "dealers.dat", prependRecord(record, old))) {
+            _exit(2);
+        }
+    }
+}
+
+// Whole means: the records n, n-1, ..., 1, every one complete.
+bool isWholeDealerFile(const std::string& contents) {
+    const std::vector<DealerRecord> records = recordsOf(contents);
+    const auto count = std::int32_t(records.size());
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (records[i] != DealerRecord{"D", kCode, count - i}) return false;
+    }
+    return contents == "" || contents.ends_with("\r\n");
+}
+
+// Waits until a save has put more records in the file than `count`.
+bool waitForASave(std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (recordsOf(readBytes("dealers.dat")).size() <= count) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
+    test::WorkingFolder folder;
+    writeBytes("dealers.dat", "");
+    std::mt19937 delays(12345);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    constexpr int kKills = 40;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const std::size_t before = recordsOf(readBytes("dealers.dat")).size();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveForever();
+        const bool saved = waitForASave(before);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(delays)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(saved) << "the saving process made no save";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process failed on its own";
+        ASSERT_TRUE(std::filesystem::is_regular_file("dealers.dat")) << "after kill " << kill;
+        ASSERT_TRUE(isWholeDealerFile(readBytes("dealers.dat"))) << "after kill " << kill;
+    }
+}
+
+}  // namespace
+}  // namespace contraband

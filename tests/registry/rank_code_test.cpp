@@ -1,0 +1,93 @@
+#include "registry/rank_code.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace contraband {
+namespace {
+
+// Hands out the given fractions in turn and logs every seeding and draw.
+class ScriptedRandom final : public RandomSource {
+  public:
+    explicit ScriptedRandom(std::vector<double> fractions) : fractions_(std::move(fractions)) {}
+    void reseedRandom() override { log += 's'; }
+    double randomFraction() override {
+        log += 'd';
+        return fractions_[next_++ % fractions_.size()];
+    }
+    std::string log;
+
+  private:
+    std::vector<double> fractions_;
+    std::size_t next_ = 0;
+};
+
+TEST(RankCode, SeedsBeforeEachOfFiftyDrawsAndPlacesTheLetter) {
+    ScriptedRandom random({0.0, 0.99999999});
+    const RankCode code = buildRankCode(random, "c");
+    std::string expectedLog;
+    for (int i = 0; i < kRankFillerCount; ++i) expectedLog += "sd";
+    EXPECT_EQ(random.log, expectedLog);
+
+    ASSERT_EQ(code.size(), 51u);
+    EXPECT_EQ(rankLetterOf(code), "c");
+    std::string filler = code;
+    filler.erase(kRankLetterPosition - 1, 1);
+    for (std::size_t i = 0; i < filler.size(); ++i) {
+        EXPECT_EQ(std::uint8_t(filler[i]), i % 2 == 0 ? 35 : 254) << "filler byte " << i;
+    }
+}
+
+TEST(RankCode, FillerFromTheClockVariesUnderAFrozenClock) {
+    ClockSeededRandom random([] { return 43200.0; });
+    for (std::string_view letter : {"a", "b", "c", "d", "e"}) {
+        const RankCode code = buildRankCode(random, letter);
+        ASSERT_EQ(code.size(), 51u);
+        EXPECT_EQ(rankLetterOf(code), letter);
+        std::set<std::uint8_t> fillers;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (i == kRankLetterPosition - 1) continue;
+            const std::uint8_t byte = std::uint8_t(code[i]);
+            EXPECT_GE(byte, 35);
+            EXPECT_LE(byte, 254);
+            fillers.insert(byte);
+        }
+        EXPECT_GT(fillers.size(), 10u) << "the filler repeats one byte";
+    }
+}
+
+TEST(RankCode, LetterOfACodeTooShortIsEmpty) {
+    const std::string longEnough(kRankLetterPosition - 1, '#');
+    EXPECT_EQ(rankLetterOf(longEnough + "d"), "d");
+    EXPECT_EQ(rankLetterOf(longEnough), "");
+    EXPECT_EQ(rankLetterOf(""), "");
+}
+
+TEST(RankTable, TitlesLimitsAndPromotion) {
+    struct Case {
+        std::string_view letter, title;
+        float maxMoves;
+        std::string_view promoted;
+    };
+    for (const Case& c : std::vector<Case>{{"a", "Dealer", 20, "b"},
+                                           {"b", "Expert", 40, "c"},
+                                           {"c", "Respected", 60, "d"},
+                                           {"d", "Guru", 80, "e"},
+                                           {"e", "Master", 99, "e"}}) {
+        const Rank* rank = findRank(c.letter);
+        ASSERT_NE(rank, nullptr) << c.letter;
+        EXPECT_EQ(rank->title, c.title);
+        EXPECT_EQ(rank->maxMoves, c.maxMoves);
+        EXPECT_EQ(nextRankLetter(c.letter), c.promoted);
+    }
+    for (std::string_view unknown : {"", "A", "f", "ab", "#"}) {
+        EXPECT_EQ(findRank(unknown), nullptr) << unknown;
+        EXPECT_EQ(nextRankLetter(unknown), unknown);
+    }
+}
+
+}  // namespace
+}  // namespace contraband
