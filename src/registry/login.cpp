@@ -1,5 +1,6 @@
 #include "registry/login.h"
 
+#include <iostream>
 #include <string>
 
 #include "presentation/program_end.h"
@@ -14,7 +15,9 @@ constexpr std::string_view kDamagedFile = "ERROR IN FILE!!!";
 
 // A dealer on file without a rank cannot play; the program ends in text mode
 // with a status that tells a caller the file is damaged.
-[[noreturn]] void stopOnDamagedFile(Console& console) {
+[[noreturn]] void stopOnDamagedFile(Console& console, const DealerRecord& record) {
+    std::cerr << "contraband: " << kDealerFileName << ": the record of \"" << record.name
+              << "\" holds no rank letter: " << kDamagedFile << '\n';
     console.clearScreen();
     console.setScreenMode(ScreenMode::Graphics640);
     console.setScreenMode(ScreenMode::Text);
@@ -57,7 +60,7 @@ Next loginDealer(Game& g) {
     if (!record) return createDealer(g);
     state.rankLetter = rankLetterOf(record->rankCode);
     const Rank* rank = findRank(state.rankLetter);
-    if (!rank) stopOnDamagedFile(console);
+    if (!rank) stopOnDamagedFile(console, *record);
     state.rankTitle = rank->title;
     state.maxMoves = rank->maxMoves;
     state.moves = 0;

@@ -1,11 +1,13 @@
 #include "flow/game.h"
 #include "registry/dealer_file.h"
 #include "registry/login.h"
+#include "registry/rank_code.h"
 
 namespace contraband {
 namespace {
 
-constexpr std::string_view kNewRank = "a";
+// A new dealer starts at the lowest rank.
+constexpr const Rank& kNewRank = kRankTable.front();
 constexpr std::int32_t kNewDealerMoney = 100;
 
 // Only a lower-case "y" or "n" answers; every other key is passed over in silence.
@@ -32,9 +34,9 @@ Next createDealer(Game& g) {
         return {Screen::MainMenu};
     }
     console.printText("Adding " + state.dealerName + " to disk...", true);
-    state.rankLetter = kNewRank;
+    state.rankLetter = std::string(kNewRank.letter);
     rewriteDealerFile(g, state.dealerName, state.rankLetter, kNewDealerMoney);
-    state.maxMoves = findRank(kNewRank)->maxMoves;
+    state.maxMoves = kNewRank.maxMoves;
     state.moves = 0;
     console.clearScreen();
     return {Screen::NewGame};

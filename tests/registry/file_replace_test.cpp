@@ -8,19 +8,23 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "registry/dealer_file.h"
 #include "registry/dealer_record.h"
-#include "temp_folder.h"
+#include "support/scenario.h"
 
 namespace contraband {
 namespace {
 
-using test::readBytes;
-using test::writeBytes;
+std::string readBytes(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 enum class Step { Open, Write, Flush, Close, Rename };
 
@@ -61,8 +65,9 @@ const std::string kOldFile =
     "code\",5\r\nhand made\n\r\n\"LAST\",\"x\",1";
 
 TEST(ReplaceFile, PutsTheNewContentsInPlaceAndLeavesNoScratchFile) {
-    test::WorkingFolder folder;
-    writeBytes("dealers.dat", kOldFile);
+    test::GameFolder folder;
+    test::InGameFolder inFolder(folder);
+    folder.write("dealers.dat", kOldFile);
     const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
     EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
     EXPECT_EQ(readBytes("dealers.dat"), "\"NEW\",\"c\",9\r\n" + kOldFile + "\r\n");
@@ -79,8 +84,9 @@ TEST(ReplaceFile, AFailedStepLeavesTheOldFileWholeAndNoScratchFile) {
                           Case{Step::Flush, "flushing temp.dat: No space left on device"},
                           Case{Step::Close, "closing temp.dat: No space left on device"},
                           Case{Step::Rename, "replacing dealers.dat: No space left on device"}}) {
-        test::WorkingFolder folder;
-        writeBytes("dealers.dat", kOldFile);
+        test::GameFolder folder;
+        test::InGameFolder inFolder(folder);
+        folder.write("dealers.dat", kOldFile);
         FailingFileOps ops(c.step);
         const auto reason =
             replaceFile(ops, "temp.dat", "dealers.dat", prependRecord("\"NEW\",\"c\",9", kOldFile));
@@ -91,7 +97,9 @@ TEST(ReplaceFile, AFailedStepLeavesTheOldFileWholeAndNoScratchFile) {
 }
 
 TEST(ReplaceFile, RefusedByTheSystemIsAFailureToo) {
-    test::WorkingFolder folder;
+    test::GameFolder folder;
+    test::InGameFolder inFolder(folder);
+    folder.remove("dealers.dat");
     std::filesystem::create_directories("dealers.dat/inside");
     const auto reason =
         replaceFile(systemFileOps(), "temp.dat", "dealers.dat", "\"N\",\"c\",1\r\n");
@@ -153,8 +161,8 @@ bool waitForASave(std::size_t count) {
 }
 
 TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
-    test::WorkingFolder folder;
-    writeBytes("dealers.dat", "");
+    test::GameFolder folder;
+    test::InGameFolder inFolder(folder);
     std::mt19937 delays(12345);
     std::uniform_int_distribution<int> microseconds(0, 3000);
     constexpr int kKills = 40;
