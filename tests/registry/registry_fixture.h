@@ -17,12 +17,25 @@
 
 namespace contraband::test {
 
+// A picture or colour-table file holding `data`.
+inline std::string imageFile(std::string_view data) {
+    std::string bytes = {char(0xFD), 0, char(0xA0), 0, 0, char(data.size() & 0xFF),
+                         char(data.size() >> 8)};
+    return bytes.append(data);
+}
+
+// The screens of the dealer file, in a folder that holds their pictures: a
+// plain colour table for "tokyo", and a "hi" picture of colour 5 throughout,
+// so that text over it reads apart from the picture.
 struct RegistryGame {
     explicit RegistryGame(std::string_view dealers, std::string_view keys = {})
         : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 36000.0),
           random([this] { return platform.timeOfDay(); }),
           g(platform, random) {
         folder.write("dealers.dat", dealers);
+        folder.write("tokyo.plt", imageFile(std::string(768, char(40))));
+        folder.write("hi.plt", imageFile(std::string(768, char(50))));
+        folder.write("hi.000", imageFile(std::string(kScreenBytes, char(5))));
         g.console.setScreenMode(ScreenMode::Graphics320);
     }
 
