@@ -1,0 +1,46 @@
+// The about screen: what the game is and how it is played.
+
+#include "pictures.h"
+#include "scenery.h"
+#include "text.h"
+#include "widgets.h"
+
+namespace datagen {
+
+Picture makeAbout() {
+    Picture p;
+    Canvas& c = p.canvas;
+    const Ramp back = p.palette.ramp({{2, 2, 8}, {10, 6, 20}, {4, 2, 10}}, 12);
+    fillRect(c, 0, 0, kScreenWidth - 1, kScreenHeight - 1, [&](int x, int y) {
+        return back.at((x + 2 * y) % 80 < 40 ? 0.55 : 0.35, x, y);
+    });
+    drawTitle(c, kScreenWidth / 2, 6, "ABOUT",
+              {.scaleX = 3, .scaleY = 3, .fill = goldGradient(6, 24), .outline = ui::kTitleOutline,
+               .shadow = ui::kBlack, .spacing = 2});
+    drawPlate(c, 6, 36, kScreenWidth - 7, kScreenHeight - 7);
+    drawWell(c, 12, 42, kScreenWidth - 13, kScreenHeight - 26);
+    const char* lines[] = {
+        "You are a small-time dealer with",
+        "$100 and a name to make.",
+        "",
+        "Travel between Miami, Tokyo,",
+        "New York and Montreal. Prices",
+        "change on every trip: buy low",
+        "here, sell high there, in four",
+        "markets: drugs, cigs, beer, others.",
+        "",
+        "The police raid one trip in eight.",
+        "Your rank sets how many trips a",
+        "game lasts; finish to be promoted.",
+        "The richest dealer tops the list.",
+    };
+    int y = 46;
+    for (const char* line : lines) {
+        drawText(c, 20, y, line, y < 62 ? ui::kYellow : ui::kCream);
+        y += 9;
+    }
+    drawTextCentred(c, kScreenWidth / 2, kScreenHeight - 20, "Press any key", ui::kLightGrey);
+    return p;
+}
+
+}  // namespace datagen
