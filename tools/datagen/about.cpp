@@ -10,13 +10,17 @@ namespace datagen {
 Picture makeAbout() {
     Picture p;
     Canvas& c = p.canvas;
-    const Ramp back = p.palette.ramp({{2, 2, 8}, {10, 6, 20}, {4, 2, 10}}, 12);
+    const Ramp back = p.palette.ramp({{2, 2, 8}, {12, 6, 24}, {26, 10, 30}}, 16);
     fillRect(c, 0, 0, kScreenWidth - 1, kScreenHeight - 1, [&](int x, int y) {
-        return back.at((x + 2 * y) % 80 < 40 ? 0.55 : 0.35, x, y);
+        return back.at(0.15 + 0.6 * y / kScreenHeight + ((x + 2 * y) % 80 < 40 ? 0.2 : 0.0), x, y);
     });
     drawTitle(c, kScreenWidth / 2, 6, "ABOUT",
-              {.scaleX = 3, .scaleY = 3, .fill = goldGradient(6, 24), .outline = ui::kTitleOutline,
-               .shadow = ui::kBlack, .spacing = 2});
+              {.scaleX = 3,
+               .scaleY = 3,
+               .fill = goldGradient(6, 24),
+               .outline = ui::kTitleOutline,
+               .shadow = ui::kBlack,
+               .spacing = 2});
     drawPlate(c, 6, 36, kScreenWidth - 7, kScreenHeight - 7);
     drawWell(c, 12, 42, kScreenWidth - 13, kScreenHeight - 26);
     const char* lines[] = {

@@ -26,8 +26,13 @@ void drawTrophy(Canvas& c, Ramp gold, int cx, int top) {
         return gold.at(0.9 - std::abs(x - cx + 4) / 22.0 - (y - top) / 200.0, x, y);
     };
     fillEllipse(c, cx, top + 4, 20, 4, gold[4]);
-    fillPolygon(c, {{cx - 20.0, top + 4.0}, {cx + 20.0, top + 4.0}, {cx + 14.0, top + 26.0},
-                    {cx + 4.0, top + 34.0}, {cx - 4.0, top + 34.0}, {cx - 14.0, top + 26.0}},
+    fillPolygon(c,
+                {{cx - 20.0, top + 4.0},
+                 {cx + 20.0, top + 4.0},
+                 {cx + 14.0, top + 26.0},
+                 {cx + 4.0, top + 34.0},
+                 {cx - 4.0, top + 34.0},
+                 {cx - 14.0, top + 26.0}},
                 metal);
     fillEllipse(c, cx, top + 4, 17, 2.5, gold[1]);
     for (int side : {-1, 1}) {
@@ -35,8 +40,11 @@ void drawTrophy(Canvas& c, Ramp gold, int cx, int top) {
         fillEllipse(c, cx + side * 21, top + 13, 4, 5, 0);
     }
     fillRect(c, cx - 3, top + 34, cx + 3, top + 44, metal);
-    fillPolygon(c, {{cx - 14.0, top + 52.0}, {cx - 10.0, top + 44.0}, {cx + 10.0, top + 44.0},
-                    {cx + 14.0, top + 52.0}},
+    fillPolygon(c,
+                {{cx - 14.0, top + 52.0},
+                 {cx - 10.0, top + 44.0},
+                 {cx + 10.0, top + 44.0},
+                 {cx + 14.0, top + 52.0}},
                 metal);
     drawTextCentred(c, cx, top + 12, "$", gold[0]);
 }
@@ -50,8 +58,12 @@ Picture makeBestDealer() {
     const Ramp gold = p.palette.ramp({{20, 10, 0}, {44, 30, 6}, {63, 56, 26}, {63, 63, 52}}, 10);
     drawCurtain(c, velvet);
     drawTitle(c, kScreenWidth / 2, 8, "BEST DEALER",
-              {.scaleX = 3, .scaleY = 4, .fill = goldGradient(8, 32), .outline = ui::kTitleOutline,
-               .shadow = ui::kBlack, .spacing = 1});
+              {.scaleX = 3,
+               .scaleY = 4,
+               .fill = goldGradient(8, 32),
+               .outline = ui::kTitleOutline,
+               .shadow = ui::kBlack,
+               .spacing = 1});
     fillRect(c, 0, kBandTop, kScreenWidth - 1, kBandBottom, ui::kBlack);
     for (int y : {kBandTop - 3, kBandBottom + 2}) {
         hline(c, 0, kScreenWidth - 1, y, gold[7]);
@@ -59,8 +71,7 @@ Picture makeBestDealer() {
     }
     // A small ornament between the rank line and "With".
     const int mid = (9 * 8 + 11 * 8) / 2 + 4;
-    for (int x = 100; x < 220; ++x)
-        c.set(x, mid, gold.at(1.0 - std::abs(x - 160) / 60.0, x, mid));
+    for (int x = 100; x < 220; ++x) c.set(x, mid, gold.at(1.0 - std::abs(x - 160) / 60.0, x, mid));
     fillPolygon(c, {{160, mid - 3.0}, {163, double(mid)}, {160, mid + 3.0}, {157, double(mid)}},
                 gold[9]);
     drawTrophy(c, gold, kScreenWidth / 2, kBandBottom + 12);

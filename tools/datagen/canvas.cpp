@@ -11,8 +11,12 @@ void fillRect(Canvas& c, int x1, int y1, int x2, int y2, const Paint& p) {
         for (int x = std::max(x1, 0); x <= std::min(x2, kScreenWidth - 1); ++x) c.paint(x, y, p);
 }
 
-void hline(Canvas& c, int x1, int x2, int y, const Paint& p) { fillRect(c, x1, y, x2, y, p); }
-void vline(Canvas& c, int x, int y1, int y2, const Paint& p) { fillRect(c, x, y1, x, y2, p); }
+void hline(Canvas& c, int x1, int x2, int y, const Paint& p) {
+    fillRect(c, x1, y, x2, y, p);
+}
+void vline(Canvas& c, int x, int y1, int y2, const Paint& p) {
+    fillRect(c, x, y1, x, y2, p);
+}
 
 void line(Canvas& c, int x1, int y1, int x2, int y2, const Paint& p) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -62,7 +66,8 @@ void recolour(Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t from, cons
 }
 
 std::uint32_t hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    std::uint32_t h =
+        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;

@@ -18,14 +18,13 @@ using contraband::kScreenWidth;
 
 // What colour a shape gets at each of its pixels.
 class Paint {
-public:
+  public:
     Paint(int colour) : colour_(std::uint8_t(colour)) {}
     template <typename F>
-        requires std::is_invocable_r_v<int, F, int, int>
-    Paint(F shader) : shader_(shader) {}
+    requires std::is_invocable_r_v<int, F, int, int> Paint(F shader) : shader_(shader) {}
     std::uint8_t at(int x, int y) const { return shader_ ? std::uint8_t(shader_(x, y)) : colour_; }
 
-private:
+  private:
     std::uint8_t colour_ = 0;
     std::function<int(int, int)> shader_;
 };

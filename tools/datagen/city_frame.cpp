@@ -8,14 +8,19 @@ namespace datagen {
 
 void drawCityTitle(Canvas& c, std::string_view name, const Paint& fill, int outline, int shadow) {
     drawTitle(c, kScreenWidth / 2, kCityTitleTop, name,
-              {.scaleX = 4, .scaleY = 3, .fill = fill, .outline = outline, .shadow = shadow,
+              {.scaleX = 4,
+               .scaleY = 3,
+               .fill = fill,
+               .outline = outline,
+               .shadow = shadow,
                .spacing = 2});
 }
 
 void drawCityKeys(Canvas& c) {
     drawPlate(c, 0, kCityKeysTop, kScreenWidth - 1, kScreenHeight - 1);
-    const KeyLabel rows[2][4] = {{{'t', "Travel"}, {'h', "Help"}, {'i', "Inventory"}, {'q', "Quit"}},
-                                 {{'d', "Drugs"}, {'c', "Cigs"}, {'o', "Others"}, {'b', "Beer"}}};
+    const KeyLabel rows[2][4] = {
+        {{'t', "Travel"}, {'h', "Help"}, {'i', "Inventory"}, {'q', "Quit"}},
+        {{'d', "Drugs"}, {'c', "Cigs"}, {'o', "Others"}, {'b', "Beer"}}};
     const int columns[4] = {10, 90, 160, 258};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 4; ++col)

@@ -13,7 +13,7 @@ using contraband::kTextRows;
 using contraband::kWideColumns;
 
 constexpr std::uint8_t kPlain = 0x07;
-constexpr std::uint8_t kFrame = 0x06;  // brown
+constexpr std::uint8_t kFrame = 0x06;   // brown
 constexpr int kLeft = 10, kRight = 71;  // the frame's columns, from 1
 
 void put(TextScreen& s, int row, int column, unsigned char ch, std::uint8_t attribute) {

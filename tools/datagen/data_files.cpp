@@ -10,16 +10,12 @@ constexpr std::uint8_t kTypeMarker = 0xFD;
 constexpr std::uint16_t kGraphicsSegment = 0xA000;
 constexpr std::uint16_t kTextSegment = 0xB800;
 
-void writeFile(const std::filesystem::path& file, std::uint16_t segment,
-               const std::uint8_t* data, std::size_t length) {
+void writeFile(const std::filesystem::path& file, std::uint16_t segment, const std::uint8_t* data,
+               std::size_t length) {
     std::ofstream out(file, std::ios::binary);
-    const std::uint8_t header[7] = {kTypeMarker,
-                                    std::uint8_t(segment),
-                                    std::uint8_t(segment >> 8),
-                                    0,
-                                    0,
-                                    std::uint8_t(length),
-                                    std::uint8_t(length >> 8)};
+    const std::uint8_t header[7] = {
+        kTypeMarker, std::uint8_t(segment), std::uint8_t(segment >> 8), 0,
+        0,           std::uint8_t(length),  std::uint8_t(length >> 8)};
     out.write(reinterpret_cast<const char*>(header), sizeof header);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(length));
     if (!out) throw std::runtime_error("cannot write " + file.string());

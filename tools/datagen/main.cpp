@@ -13,20 +13,13 @@ namespace {
 using datagen::Picture;
 
 const std::pair<const char*, Picture (*)()> kPictures[] = {
-    {"misc", datagen::makeMisc},
-    {"main", datagen::makeMainMenu},
-    {"about", datagen::makeAbout},
-    {"miami", datagen::makeMiami},
-    {"tokyo", datagen::makeTokyo},
-    {"newyork", datagen::makeNewYork},
-    {"montreal", datagen::makeMontreal},
-    {"drugs", datagen::makeDrugsMarket},
-    {"cigs", datagen::makeCigsMarket},
-    {"beer", datagen::makeBeerMarket},
-    {"others", datagen::makeOthersMarket},
-    {"hi", datagen::makeBestDealer},
-    {"fuck", datagen::makeRaid},
-    {"ruined", datagen::makeRuined},
+    {"misc", datagen::makeMisc},           {"main", datagen::makeMainMenu},
+    {"about", datagen::makeAbout},         {"miami", datagen::makeMiami},
+    {"tokyo", datagen::makeTokyo},         {"newyork", datagen::makeNewYork},
+    {"montreal", datagen::makeMontreal},   {"drugs", datagen::makeDrugsMarket},
+    {"cigs", datagen::makeCigsMarket},     {"beer", datagen::makeBeerMarket},
+    {"others", datagen::makeOthersMarket}, {"hi", datagen::makeBestDealer},
+    {"fuck", datagen::makeRaid},           {"ruined", datagen::makeRuined},
     {"outro", datagen::makeOutro},
 };
 

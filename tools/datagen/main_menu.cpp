@@ -35,8 +35,14 @@ void drawSkyline(Canvas& c, const NightColours& n) {
         const int width = 14 + int(hash(x, 1) % 22), top = 60 + int(hash(x, 2) % 60);
         shadedBox(c, x, top, x + width - 1, kStreet, n.towers, 0.2, 0.6);
         drawWindows(c, x + 2, top + 3, x + width - 3, kStreet - 3,
-                    {.pitchX = 4, .pitchY = 5, .width = 2, .height = 2, .lit = n.windowLit,
-                     .dark = n.windowDark, .litPercent = 25, .seed = std::uint32_t(x)});
+                    {.pitchX = 4,
+                     .pitchY = 5,
+                     .width = 2,
+                     .height = 2,
+                     .lit = n.windowLit,
+                     .dark = n.windowDark,
+                     .litPercent = 25,
+                     .seed = std::uint32_t(x)});
         x += width + 1;
     }
 }
@@ -60,9 +66,16 @@ void drawLamp(Canvas& c, const NightColours& n, int x) {
 
 void drawDealer(Canvas& c, const NightColours& n, double x) {
     const double feet = 188;
-    auto coat = [&](int px, int py) { return n.coat.at(0.2 + (x - px) / 14.0 + 0.1 * (py < 150), px, py); };
-    fillPolygon(c, {{x - 9, feet - 8}, {x - 7, feet - 46}, {x - 4, feet - 52}, {x + 4, feet - 52},
-                    {x + 7, feet - 46}, {x + 10, feet - 8}},
+    auto coat = [&](int px, int py) {
+        return n.coat.at(0.2 + (x - px) / 14.0 + 0.1 * (py < 150), px, py);
+    };
+    fillPolygon(c,
+                {{x - 9, feet - 8},
+                 {x - 7, feet - 46},
+                 {x - 4, feet - 52},
+                 {x + 4, feet - 52},
+                 {x + 7, feet - 46},
+                 {x + 10, feet - 8}},
                 coat);
     fillRect(c, int(x - 6), int(feet - 8), int(x - 3), int(feet), n.coat[0]);
     fillRect(c, int(x + 3), int(feet - 8), int(x + 6), int(feet), n.coat[0]);
@@ -88,11 +101,16 @@ Picture makeMainMenu() {
     drawLamp(c, n, 44);
     drawDealer(c, n, 40);
     drawTitle(c, kScreenWidth / 2, 10, "CONTRABAND",
-              {.scaleX = 3, .scaleY = 4, .fill = goldGradient(10, 32), .outline = ui::kTitleOutline,
-               .shadow = ui::kBlack, .spacing = 1});
+              {.scaleX = 3,
+               .scaleY = 4,
+               .fill = goldGradient(10, 32),
+               .outline = ui::kTitleOutline,
+               .shadow = ui::kBlack,
+               .spacing = 1});
     drawPlate(c, 110, 72, 290, 176);
     drawPlateTitle(c, 112, 74, 288, "MAIN MENU");
-    const KeyLabel keys[] = {{'s', "Start a game"}, {'a', "About"}, {'b', "Best dealer"}, {'q', "Quit"}};
+    const KeyLabel keys[] = {
+        {'s', "Start a game"}, {'a', "About"}, {'b', "Best dealer"}, {'q', "Quit"}};
     for (int i = 0; i < 4; ++i) drawKey(c, 130, 96 + 19 * i, keys[i], ui::kWhite);
     return p;
 }

@@ -15,14 +15,16 @@ namespace datagen {
 namespace {
 
 constexpr int kCell = 8;
-constexpr int kPriceColumn = 34;                 // where the game prints "$" and the price
+constexpr int kPriceColumn = 34;  // where the game prints "$" and the price
 constexpr int kPriceX = (kPriceColumn - 1) * kCell;
 constexpr int kHeaderBottom = 47;
 constexpr int kListTop = 52, kListBottom = 147;  // the black well of the list
 constexpr int kKeysTop = 148;
 constexpr int kDialogTop = 20 * kCell, kDialogBottom = 24 * kCell - 1;
 
-int rowTop(int row) { return (row - 1) * kCell; }
+int rowTop(int row) {
+    return (row - 1) * kCell;
+}
 
 struct Scene {
     Ramp back, props, accent, title;
@@ -105,8 +107,9 @@ void warehouseScene(Canvas& c, Palette& p, Scene& s) {
              [&](int x, int y) { return s.back.at(0.3 + y / 90.0, x, y); });
     for (int x = 0; x < kScreenWidth; x += 36) {
         const int top = 14 + int(hash(x) % 3) * 4;
-        fillRect(c, x + 2, top, x + 33, kHeaderBottom,
-                 [&](int px, int py) { return s.props.at(0.5 + 0.2 * ((px / 3 + py) % 2), px, py); });
+        fillRect(c, x + 2, top, x + 33, kHeaderBottom, [&](int px, int py) {
+            return s.props.at(0.5 + 0.2 * ((px / 3 + py) % 2), px, py);
+        });
         line(c, x + 2, top, x + 33, kHeaderBottom, s.props[1]);
         line(c, x + 33, top, x + 2, kHeaderBottom, s.props[1]);
         hline(c, x + 2, x + 33, top, s.props[7]);
@@ -114,21 +117,31 @@ void warehouseScene(Canvas& c, Palette& p, Scene& s) {
 }
 
 const MarketArt kMarkets[] = {
-    {"DRUGS", 9, {{'p', "Pot"}, {'m', "Mescaline"}, {'a', "Acids"}, {'h', "Hash"}, {'c', "PCP"}},
+    {"DRUGS",
+     9,
+     {{'p', "Pot"}, {'m', "Mescaline"}, {'a', "Acids"}, {'h', "Hash"}, {'c', "PCP"}},
      alleyScene},
-    {"CIGS", 10,
-     {{'e', "Extra \"M\""}, {'d', "Delauriers"}, {'f', "Flyers"}, {'m', "Margoros"},
+    {"CIGS",
+     10,
+     {{'e', "Extra \"M\""},
+      {'d', "Delauriers"},
+      {'f', "Flyers"},
+      {'m', "Margoros"},
       {'c', "Canals"}},
      shopScene},
-    {"BEER", 10, {{'b', "Back Slash"}, {'m', "Motton"}, {'l', "L'Ostie"}, {'w', "Wild Thing"}},
+    {"BEER",
+     10,
+     {{'b', "Back Slash"}, {'m', "Motton"}, {'l', "L'Ostie"}, {'w', "Wild Thing"}},
      barScene},
-    {"OTHERS", 9, {{'v', "Vodka"}, {'g', "Guns"}, {'a', "Ammo"}, {'f', "False Bills"}},
+    {"OTHERS",
+     9,
+     {{'v', "Vodka"}, {'g', "Guns"}, {'a', "Ammo"}, {'f', "False Bills"}},
      warehouseScene},
 };
 
 void drawList(Canvas& c, const MarketArt& market) {
     drawPlate(c, 0, kHeaderBottom + 1, kScreenWidth - 1, kKeysTop + 11);
-    drawWell(c, 4, kListTop, kScreenWidth - 5, kListBottom);
+    drawWell(c, 4, kListTop, kScreenWidth - 1, kListBottom);
     drawText(c, 28, kListTop + 2, "ITEM", ui::kGoldFirst + 4);
     drawText(c, kPriceX, kListTop + 2, "PRICE", ui::kGoldFirst + 4);
     int row = market.firstPriceRow;
@@ -150,18 +163,29 @@ Picture makeMarket(const MarketArt& market) {
     Scene scene;
     market.drawScene(p.canvas, p.palette, scene);
     drawTitle(p.canvas, kScreenWidth / 2, 10, market.title,
-              {.scaleX = 4, .scaleY = 3,
+              {.scaleX = 4,
+               .scaleY = 3,
                .fill = [&](int x, int y) { return scene.title.at((y - 10) / 23.0, x, y); },
-               .outline = scene.outline, .shadow = ui::kBlack, .spacing = 2});
+               .outline = scene.outline,
+               .shadow = ui::kBlack,
+               .spacing = 2});
     drawList(p.canvas, market);
     return p;
 }
 
 }  // namespace
 
-Picture makeDrugsMarket() { return makeMarket(kMarkets[0]); }
-Picture makeCigsMarket() { return makeMarket(kMarkets[1]); }
-Picture makeBeerMarket() { return makeMarket(kMarkets[2]); }
-Picture makeOthersMarket() { return makeMarket(kMarkets[3]); }
+Picture makeDrugsMarket() {
+    return makeMarket(kMarkets[0]);
+}
+Picture makeCigsMarket() {
+    return makeMarket(kMarkets[1]);
+}
+Picture makeBeerMarket() {
+    return makeMarket(kMarkets[2]);
+}
+Picture makeOthersMarket() {
+    return makeMarket(kMarkets[3]);
+}
 
 }  // namespace datagen

@@ -56,8 +56,14 @@ void drawHotel(Canvas& c, int x1, int x2, int top, Ramp wall, const MiamiColours
     shadedBox(c, mid - 2, top - 12, mid + 2, top - 5, wall, 0.5, 1.0);
     hline(c, x1, x2, top + 2, wall[0]);
     drawWindows(c, x1 + 2, top + 5, x2 - 2, kHorizon - 3,
-                {.pitchX = 4, .pitchY = 4, .width = 2, .height = 2, .lit = m.windowLit,
-                 .dark = m.windowDark, .litPercent = 30, .seed = std::uint32_t(seed)});
+                {.pitchX = 4,
+                 .pitchY = 4,
+                 .width = 2,
+                 .height = 2,
+                 .lit = m.windowLit,
+                 .dark = m.windowDark,
+                 .litPercent = 30,
+                 .seed = std::uint32_t(seed)});
 }
 
 void drawShore(Canvas& c, const MiamiColours& m) {
@@ -89,9 +95,9 @@ Picture makeMiami() {
     drawPalm(c, {{26, 150}, {52, 52}, 14, 30, m.trunk, m.leaves});
     drawPalm(c, {{122, 150}, {136, 104}, -6, 18, m.trunk, m.leaves});
     drawPalm(c, {{302, 150}, {272, 40}, -16, 32, m.trunk, m.leaves});
-    drawCityTitle(c, "MIAMI",
-                  [&](int x, int y) { return m.title.at((y - kCityTitleTop) / 23.0, x, y); },
-                  m.outline, m.sky[0]);
+    drawCityTitle(
+        c, "MIAMI", [&](int x, int y) { return m.title.at((y - kCityTitleTop) / 23.0, x, y); },
+        m.outline, m.sky[0]);
     drawCityKeys(c);
     return p;
 }

@@ -18,8 +18,12 @@ using contraband::Rect;
 void drawTitleArtA(Canvas& c, Rect r) {
     const int centre = (r.x1 + r.x2 + 1) / 2;
     drawTitle(c, centre, r.y1 + 2, "CONTRABAND",
-              {.scaleX = 2, .scaleY = 3, .fill = goldGradient(r.y1 + 2, 24),
-               .outline = ui::kTitleOutline, .shadow = ui::kPanelDark, .spacing = 5});
+              {.scaleX = 2,
+               .scaleY = 3,
+               .fill = goldGradient(r.y1 + 2, 24),
+               .outline = ui::kTitleOutline,
+               .shadow = ui::kPanelDark,
+               .spacing = 5});
     const Ramp gold{ui::kGoldFirst, ui::kGoldSteps};
     for (int x = r.x1 + 8; x <= r.x2 - 8; ++x) {
         const double fromCentre = std::abs(x - centre) / double(centre - r.x1 - 8);
@@ -30,8 +34,11 @@ void drawTitleArtA(Canvas& c, Rect r) {
 void drawTitleArtB(Canvas& c, Rect r) {
     const int centre = (r.x1 + r.x2 + 1) / 2;
     drawTitle(c, centre, r.y1 + 2, "BUY LOW,",
-              {.scaleX = 2, .scaleY = 2, .fill = goldGradient(r.y1 + 2, 16),
-               .outline = ui::kTitleOutline, .shadow = ui::kPanelDark});
+              {.scaleX = 2,
+               .scaleY = 2,
+               .fill = goldGradient(r.y1 + 2, 16),
+               .outline = ui::kTitleOutline,
+               .shadow = ui::kPanelDark});
     drawTextCentred(c, centre + 1, r.y1 + 24, "SELL HIGH!", ui::kPanelDark);
     drawTextCentred(c, centre, r.y1 + 23, "SELL HIGH!", ui::kCyan);
 }
@@ -39,7 +46,8 @@ void drawTitleArtB(Canvas& c, Rect r) {
 void drawTravelPanel(Canvas& c, Rect r) {
     drawPlate(c, r.x1, r.y1, r.x2, r.y2);
     drawPlateTitle(c, r.x1 + 2, r.y1 + 2, r.x2 - 2, "TRAVEL TO");
-    const KeyLabel cities[] = {{'a', "Miami"}, {'b', "Tokyo"}, {'c', "New York"}, {'d', "Montreal"}};
+    const KeyLabel cities[] = {
+        {'a', "Miami"}, {'b', "Tokyo"}, {'c', "New York"}, {'d', "Montreal"}};
     int y = r.y1 + 20;
     for (const KeyLabel& city : cities) {
         drawKey(c, r.x1 + 22, y, city, ui::kWhite);

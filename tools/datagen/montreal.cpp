@@ -39,8 +39,9 @@ MontrealColours makeColours(Palette& p) {
 }
 
 void drawMountain(Canvas& c, const MontrealColours& m) {
-    fillPolygon(c, {{30, 104}, {70, 78}, {100, 66}, {124, 64}, {150, 72}, {190, 88}, {220, 104}},
-                [&](int x, int y) { return m.hill.at(0.7 - (y - 64) / 60.0 + (x - 110) / 400.0, x, y); });
+    fillPolygon(
+        c, {{30, 104}, {70, 78}, {100, 66}, {124, 64}, {150, 72}, {190, 88}, {220, 104}},
+        [&](int x, int y) { return m.hill.at(0.7 - (y - 64) / 60.0 + (x - 110) / 400.0, x, y); });
     const int cx = 112;
     vline(c, cx, 44, 64, m.cross);
     hline(c, cx - 5, cx + 5, 49, m.cross);
@@ -48,13 +49,20 @@ void drawMountain(Canvas& c, const MontrealColours& m) {
 }
 
 void drawOldPort(Canvas& c, const MontrealColours& m) {
-    const int blocks[][3] = {{0, 26, 96}, {24, 48, 88}, {46, 74, 100}, {128, 150, 94}, {148, 170, 100}};
+    const int blocks[][3] = {
+        {0, 26, 96}, {24, 48, 88}, {46, 74, 100}, {128, 150, 94}, {148, 170, 100}};
     for (const auto& [x1, x2, top] : blocks) {
         shadedBox(c, x1, top, x2, kRiver, m.stone, 0.35, 0.75);
         hline(c, x1, x2, top, m.stone[7]);
         drawWindows(c, x1 + 2, top + 3, x2 - 2, kRiver - 3,
-                    {.pitchX = 5, .pitchY = 6, .width = 2, .height = 3, .lit = m.windowLit,
-                     .dark = m.windowDark, .litPercent = 45, .seed = std::uint32_t(x1 + 9)});
+                    {.pitchX = 5,
+                     .pitchY = 6,
+                     .width = 2,
+                     .height = 3,
+                     .lit = m.windowLit,
+                     .dark = m.windowDark,
+                     .litPercent = 45,
+                     .seed = std::uint32_t(x1 + 9)});
     }
     // The long market hall with its silver dome.
     shadedBox(c, 72, 96, 130, kRiver, m.stone, 0.45, 0.85);
@@ -102,8 +110,7 @@ void drawRiver(Canvas& c, const MontrealColours& m) {
             if (hash(x, y, 31) % 100 < 12 && c.at(x, 2 * kRiver - y) == m.windowLit)
                 hline(c, x - 1, x + 1, y, m.windowLit);
     for (int x = 186; x <= 266; x += 76)
-        for (int y = kRiver + 10; y < kCityKeysTop; y += 3)
-            hline(c, x - 3, x + 3, y, m.river[3]);
+        for (int y = kRiver + 10; y < kCityKeysTop; y += 3) hline(c, x - 3, x + 3, y, m.river[3]);
     waterGlints(c, kRiver + 2, kCityKeysTop - 2, 230, 60, m.river[10], 17);
 }
 
@@ -122,9 +129,9 @@ Picture makeMontreal() {
     drawBushyTree(c, {22, 148}, 13, m.trunk, m.maple, 3);
     drawBushyTree(c, {58, 150}, 10, m.trunk, m.maple, 8);
     drawBushyTree(c, {300, 150}, 12, m.trunk, m.maple, 5);
-    drawCityTitle(c, "MONTREAL",
-                  [&](int x, int y) { return m.title.at((y - kCityTitleTop) / 23.0, x, y); },
-                  m.outline, m.sky[1]);
+    drawCityTitle(
+        c, "MONTREAL", [&](int x, int y) { return m.title.at((y - kCityTitleTop) / 23.0, x, y); },
+        m.outline, m.sky[1]);
     drawCityKeys(c);
     return p;
 }

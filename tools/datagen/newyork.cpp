@@ -38,14 +38,21 @@ void drawTowerBlock(Canvas& c, int x1, int x2, int top, const NewYorkColours& n,
     // The sunset catches the right-hand edge of each block.
     vline(c, x2, top, kWaterline, n.tower.at(light + 0.25, x2, top));
     drawWindows(c, x1 + 2, top + 3, x2 - 2, kWaterline - 2,
-                {.pitchX = 3, .pitchY = 4, .width = 1, .height = 2, .lit = n.windowLit,
-                 .dark = n.windowDark, .litPercent = 30, .seed = std::uint32_t(seed)});
+                {.pitchX = 3,
+                 .pitchY = 4,
+                 .width = 1,
+                 .height = 2,
+                 .lit = n.windowLit,
+                 .dark = n.windowDark,
+                 .litPercent = 30,
+                 .seed = std::uint32_t(seed)});
 }
 
 void drawSteppedTower(Canvas& c, const NewYorkColours& n) {
     const int cx = 190;
     const int steps[][2] = {{22, 82}, {16, 66}, {11, 54}, {7, 46}, {4, 40}};
-    for (const auto& [half, top] : steps) drawTowerBlock(c, cx - half, cx + half, top, n, 0.55, half);
+    for (const auto& [half, top] : steps)
+        drawTowerBlock(c, cx - half, cx + half, top, n, 0.55, half);
     shadedBox(c, cx - 2, 26, cx + 2, 39, n.steel, 0.3, 0.9);
     vline(c, cx, 12, 25, n.steel[5]);
     c.set(cx, 11, n.flame);
@@ -79,12 +86,13 @@ void drawStatue(Canvas& c, const NewYorkColours& n) {
     fillRect(c, int(cx - 6), 90, int(cx + 6), 98, n.tower[6]);
     // Robe, head, raised arm, torch and tablet.
     auto shade = [&](int x, int y) { return n.statue.at(0.3 + (x - cx + 7) / 18.0, x, y); };
-    fillPolygon(c, {{cx - 6, 90}, {cx - 4, 66}, {cx - 1, 60}, {cx + 3, 61}, {cx + 5, 68},
-                    {cx + 7, 90}},
-                shade);
+    fillPolygon(
+        c, {{cx - 6, 90}, {cx - 4, 66}, {cx - 1, 60}, {cx + 3, 61}, {cx + 5, 68}, {cx + 7, 90}},
+        shade);
     fillCircle(c, cx + 1, 56, 3.2, shade);
     for (int spike = -2; spike <= 2; ++spike)
-        line(c, int(cx + 1), 54, int(cx + 1 + spike * 2.5), int(52 - (2 - std::abs(spike))), n.statue[3]);
+        line(c, int(cx + 1), 54, int(cx + 1 + spike * 2.5), int(52 - (2 - std::abs(spike))),
+             n.statue[3]);
     fillPolygon(c, {{cx + 2, 62}, {cx + 6, 44}, {cx + 9, 44}, {cx + 5, 63}}, shade);
     fillRect(c, int(cx + 5), 39, int(cx + 9), 43, n.statue[4]);
     fillEllipse(c, cx + 7, 36, 2, 3.5, n.flame);
@@ -96,8 +104,8 @@ void drawHarbour(Canvas& c, const NewYorkColours& n) {
     // The lit windows and the torch stretch into long broken streaks on the water.
     for (int x = 80; x < kScreenWidth; ++x)
         for (int y = kWaterline + 2; y < kCityKeysTop; y += 2)
-            if (hash(x, y, 5) % 100 < 9 && c.at(x, kWaterline - 3 - (y - kWaterline) % 20) ==
-                                                n.windowLit)
+            if (hash(x, y, 5) % 100 < 9 &&
+                c.at(x, kWaterline - 3 - (y - kWaterline) % 20) == n.windowLit)
                 hline(c, x - 1, x + 1, y, n.windowLit);
     for (int y = kWaterline + 3; y < kCityKeysTop; y += 3) hline(c, 48, 50 + (y % 4), y, n.flame);
 }
@@ -110,20 +118,20 @@ Picture makeNewYork() {
     Canvas& c = p.canvas;
     skyGradient(c, 0, kWaterline, n.sky, 0.0, 1.0);
     scatterStars(c, 0, 40, 35, 21, n.sky[5], n.steel[6]);
-    const int back[][3] = {{86, 104, 92}, {100, 120, 78}, {118, 132, 96},   {134, 150, 70},
-                           {148, 166, 86}, {212, 228, 72}, {226, 238, 92},  {262, 278, 80},
+    const int back[][3] = {{86, 104, 92},  {100, 120, 78}, {118, 132, 96}, {134, 150, 70},
+                           {148, 166, 86}, {212, 228, 72}, {226, 238, 92}, {262, 278, 80},
                            {276, 294, 62}, {292, 306, 88}, {304, 319, 74}};
     for (const auto& [x1, x2, top] : back) drawTowerBlock(c, x1, x2, top, n, 0.35, x1);
     drawSteppedTower(c, n);
     drawCrownTower(c, n);
-    const int front[][3] = {{96, 112, 104}, {124, 146, 100}, {160, 172, 108}, {208, 222, 102},
-                            {268, 290, 106}, {300, 319, 100}};
+    const int front[][3] = {{96, 112, 104},  {124, 146, 100}, {160, 172, 108},
+                            {208, 222, 102}, {268, 290, 106}, {300, 319, 100}};
     for (const auto& [x1, x2, top] : front) drawTowerBlock(c, x1, x2, top, n, 0.75, x1 + 3);
     drawHarbour(c, n);
     drawStatue(c, n);
-    drawCityTitle(c, "NEW YORK",
-                  [&](int x, int y) { return n.title.at((y - kCityTitleTop) / 23.0, x, y); },
-                  n.outline, n.sky[2]);
+    drawCityTitle(
+        c, "NEW YORK", [&](int x, int y) { return n.title.at((y - kCityTitleTop) / 23.0, x, y); },
+        n.outline, n.sky[2]);
     drawCityKeys(c);
     return p;
 }

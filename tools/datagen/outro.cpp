@@ -39,10 +39,16 @@ Picture makeOutro() {
     drawPalm(c, {{24, 200}, {44, 96}, 10, 34, shadow, shadow});
     drawPalm(c, {{296, 200}, {272, 90}, -12, 36, shadow, shadow});
     drawTitle(c, kScreenWidth / 2, 12, "THANKS FOR",
-              {.scaleX = 3, .scaleY = 3, .fill = goldGradient(12, 24), .outline = ui::kTitleOutline,
+              {.scaleX = 3,
+               .scaleY = 3,
+               .fill = goldGradient(12, 24),
+               .outline = ui::kTitleOutline,
                .shadow = ui::kBlack});
     drawTitle(c, kScreenWidth / 2, 42, "PLAYING",
-              {.scaleX = 3, .scaleY = 3, .fill = goldGradient(42, 24), .outline = ui::kTitleOutline,
+              {.scaleX = 3,
+               .scaleY = 3,
+               .fill = goldGradient(42, 24),
+               .outline = ui::kTitleOutline,
                .shadow = ui::kBlack});
     drawTextCentred(c, kScreenWidth / 2, 184, "Stay out of trouble, dealer.", ui::kCream);
     return p;

@@ -15,14 +15,14 @@ constexpr std::array<Rgb, ui::kSegmentSize> kInterfaceSegment = {{
     {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},  // text colours
     {16, 7, 0},   {28, 15, 1},  {41, 25, 3},  {52, 37, 8},  {60, 50, 18}, {63, 61, 40},  // gold
-    {22, 3, 5},     // title outline
-    {46, 46, 50},   // light grey
+    {22, 3, 5},                                                            // title outline
+    {46, 46, 50},                                                          // light grey
     {2, 3, 10},   {6, 9, 21},   {11, 16, 31}, {19, 26, 43}, {33, 41, 57},  // panel steel
-    {60, 54, 32},   // key cap
-    {24, 52, 63},   // cyan accent
-    {58, 14, 10},   // red accent
-    {30, 23, 8},    // key cap shadow
-    {62, 60, 50},   // cream
+    {60, 54, 32},                                                          // key cap
+    {24, 52, 63},                                                          // cyan accent
+    {58, 14, 10},                                                          // red accent
+    {30, 23, 8},                                                           // key cap shadow
+    {62, 60, 50},                                                          // cream
 }};
 
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -33,7 +33,9 @@ std::uint8_t blend(std::uint8_t a, std::uint8_t b, double t) {
 
 }  // namespace
 
-int bayer(int x, int y) { return kBayer[y & 3][x & 3]; }
+int bayer(int x, int y) {
+    return kBayer[y & 3][x & 3];
+}
 
 int Ramp::at(double t, int x, int y) const {
     const double position = std::clamp(t, 0.0, 1.0) * (count - 1);

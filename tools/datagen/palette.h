@@ -51,14 +51,14 @@ struct Ramp {
 };
 
 class Palette {
-public:
+  public:
     Palette();
     // `count` entries blended through evenly spaced colour stops.
     Ramp ramp(std::initializer_list<Rgb> stops, int count);
     int colour(Rgb rgb) { return ramp({rgb}, 1).first; }
     const std::array<Rgb, 256>& entries() const { return entries_; }
 
-private:
+  private:
     std::array<Rgb, 256> entries_{};
     int next_ = ui::kSegmentSize;
 };

@@ -8,7 +8,7 @@ namespace datagen {
 
 struct Palm {
     Pt base, top;
-    double bend;        // sideways pull of the trunk's middle, in pixels
+    double bend;  // sideways pull of the trunk's middle, in pixels
     double frondLength;
     Ramp trunk, leaves;
 };

@@ -69,15 +69,27 @@ void drawBeam(Canvas& c, Ramp colour, double x, double y, double angle, double s
 void drawPatrolCar(Canvas& c, const RaidColours& r, int x) {
     const int ground = kVerdictTop - 4;
     auto paint = [&](int px, int py) { return r.body.at(0.95 - (py - 86) / 40.0, px, py); };
-    fillPolygon(c, {{x + 0.0, ground - 6.0}, {x + 4.0, ground - 22.0}, {x + 30.0, ground - 24.0},
-                    {x + 44.0, ground - 38.0}, {x + 96.0, ground - 38.0}, {x + 110.0, ground - 24.0},
-                    {x + 130.0, ground - 22.0}, {x + 134.0, ground - 6.0}},
+    fillPolygon(c,
+                {{x + 0.0, ground - 6.0},
+                 {x + 4.0, ground - 22.0},
+                 {x + 30.0, ground - 24.0},
+                 {x + 44.0, ground - 38.0},
+                 {x + 96.0, ground - 38.0},
+                 {x + 110.0, ground - 24.0},
+                 {x + 130.0, ground - 22.0},
+                 {x + 134.0, ground - 6.0}},
                 paint);
-    fillPolygon(c, {{x + 48.0, ground - 35.0}, {x + 68.0, ground - 35.0}, {x + 68.0, ground - 25.0},
-                    {x + 36.0, ground - 25.0}},
+    fillPolygon(c,
+                {{x + 48.0, ground - 35.0},
+                 {x + 68.0, ground - 35.0},
+                 {x + 68.0, ground - 25.0},
+                 {x + 36.0, ground - 25.0}},
                 r.glass[2]);
-    fillPolygon(c, {{x + 72.0, ground - 35.0}, {x + 94.0, ground - 35.0}, {x + 104.0, ground - 25.0},
-                    {x + 72.0, ground - 25.0}},
+    fillPolygon(c,
+                {{x + 72.0, ground - 35.0},
+                 {x + 94.0, ground - 35.0},
+                 {x + 104.0, ground - 25.0},
+                 {x + 72.0, ground - 25.0}},
                 r.glass[2]);
     hline(c, x + 4, x + 130, ground - 16, r.body[0]);
     drawText(c, x + 44, ground - 20, "POLICE", r.body[0]);
@@ -90,7 +102,8 @@ void drawPatrolCar(Canvas& c, const RaidColours& r, int x) {
 }
 
 void drawTape(Canvas& c, const RaidColours& r, int top) {
-    fillRect(c, 0, top, kScreenWidth - 1, top + 9, [&](int x, int y) { return r.tape.at(0.8, x, y); });
+    fillRect(c, 0, top, kScreenWidth - 1, top + 9,
+             [&](int x, int y) { return r.tape.at(0.8, x, y); });
     for (int x = -60; x < kScreenWidth; x += 232)
         drawText(c, x + 4, top + 1, "POLICE LINE - DO NOT CROSS", ui::kBlack);
     hline(c, 0, kScreenWidth - 1, top, r.tape[0]);
@@ -111,10 +124,14 @@ Picture makeRaid() {
     fillRect(c, 0, kVerdictTop, kScreenWidth - 1, kVerdictBottom, ui::kBlack);
     drawTape(c, r, kVerdictBottom + 3);
     skyGradient(c, kVerdictBottom + 13, kScreenHeight - 1, r.street, 0.3, 0.1);
-    drawTitle(c, kScreenWidth / 2, kVerdictBottom + 17, "BUSTED!",
-              {.scaleX = 4, .scaleY = 4,
-               .fill = [&](int x, int y) { return r.title.at((y - kVerdictBottom - 17) / 31.0, x, y); },
-               .outline = r.red[0], .shadow = ui::kBlack, .spacing = 2});
+    drawTitle(
+        c, kScreenWidth / 2, kVerdictBottom + 17, "BUSTED!",
+        {.scaleX = 4,
+         .scaleY = 4,
+         .fill = [&](int x, int y) { return r.title.at((y - kVerdictBottom - 17) / 31.0, x, y); },
+         .outline = r.red[0],
+         .shadow = ui::kBlack,
+         .spacing = 2});
     return p;
 }
 

@@ -13,9 +13,12 @@ namespace {
 
 void drawBill(Canvas& c, Ramp green, double cx, double cy, double angle) {
     const double ca = std::cos(angle), sa = std::sin(angle);
-    auto corner = [&](double dx, double dy) { return Pt{cx + dx * ca - dy * sa, cy + dx * sa + dy * ca}; };
-    fillPolygon(c, {corner(-13, -6), corner(13, -6), corner(13, 6), corner(-13, 6)},
-                [&](int x, int y) { return green.at(0.55 + 0.3 * ca - 0.1 * ((x + y) % 3 == 0), x, y); });
+    auto corner = [&](double dx, double dy) {
+        return Pt{cx + dx * ca - dy * sa, cy + dx * sa + dy * ca};
+    };
+    fillPolygon(
+        c, {corner(-13, -6), corner(13, -6), corner(13, 6), corner(-13, 6)},
+        [&](int x, int y) { return green.at(0.55 + 0.3 * ca - 0.1 * ((x + y) % 3 == 0), x, y); });
     fillCircle(c, cx, cy, 3.5, green[1]);
 }
 
@@ -32,9 +35,12 @@ Picture makeRuined() {
         drawBill(c, green, 20 + 36 * i + int(hash(i) % 10), 120 + 18 * std::sin(i * 1.7),
                  std::sin(i * 2.3) * 0.9);
     drawTitle(c, kScreenWidth / 2, 30, "RUINED",
-              {.scaleX = 6, .scaleY = 6,
+              {.scaleX = 6,
+               .scaleY = 6,
                .fill = [&](int x, int y) { return blood.at((y - 30) / 47.0, x, y); },
-               .outline = ui::kBlack, .shadow = storm[0], .shadowOffset = 3});
+               .outline = ui::kBlack,
+               .shadow = storm[0],
+               .shadowOffset = 3});
     drawTextCentred(c, kScreenWidth / 2, 150, "No money, no goods, no deal.", ui::kLightGrey);
     drawPlate(c, 96, 170, 223, 190);
     drawTextCentred(c, kScreenWidth / 2, 177, "Press Enter", ui::kWhite);

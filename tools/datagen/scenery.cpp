@@ -7,14 +7,16 @@ namespace datagen {
 
 void skyGradient(Canvas& c, int y1, int y2, Ramp ramp, double tTop, double tBottom) {
     const double span = std::max(1, y2 - y1);
-    fillRect(c, 0, y1, kScreenWidth - 1, y2,
-             [&](int x, int y) { return ramp.at(tTop + (tBottom - tTop) * (y - y1) / span, x, y); });
+    fillRect(c, 0, y1, kScreenWidth - 1, y2, [&](int x, int y) {
+        return ramp.at(tTop + (tBottom - tTop) * (y - y1) / span, x, y);
+    });
 }
 
 void shadedBox(Canvas& c, int x1, int y1, int x2, int y2, Ramp ramp, double tLeft, double tRight) {
     const double span = std::max(1, x2 - x1);
-    fillRect(c, x1, y1, x2, y2,
-             [&](int x, int y) { return ramp.at(tLeft + (tRight - tLeft) * (x - x1) / span, x, y); });
+    fillRect(c, x1, y1, x2, y2, [&](int x, int y) {
+        return ramp.at(tLeft + (tRight - tLeft) * (x - x1) / span, x, y);
+    });
 }
 
 void scatterStars(Canvas& c, int y1, int y2, int count, std::uint32_t seed, int dim, int bright) {

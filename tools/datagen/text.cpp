@@ -31,7 +31,8 @@ Mask textMask(std::string_view text, int scaleX, int scaleY, int spacing) {
                 if (!(glyph[row] & (0x80 >> col))) continue;
                 for (int sy = 0; sy < scaleY; ++sy)
                     for (int sx = 0; sx < scaleX; ++sx)
-                        m.set(int(i) * (8 * scaleX + spacing) + col * scaleX + sx, row * scaleY + sy);
+                        m.set(int(i) * (8 * scaleX + spacing) + col * scaleX + sx,
+                              row * scaleY + sy);
             }
     }
     return m;

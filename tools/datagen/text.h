@@ -39,7 +39,7 @@ struct TitleStyle {
     int scaleX = 3, scaleY = 3;
     Paint fill;
     int outline;
-    int shadow;         // drawn below and right of the outline
+    int shadow;  // drawn below and right of the outline
     int shadowOffset = 2;
     int spacing = 0;  // extra pixels between letters
 };

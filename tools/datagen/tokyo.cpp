@@ -46,15 +46,28 @@ TokyoColours makeColours(Palette& p) {
 
 void drawFuji(Canvas& c, const TokyoColours& t) {
     const double peak = 150, top = 58;
-    fillPolygon(c, {{20, 126}, {120, 72}, {140, top + 2}, {160, top}, {172, top + 3}, {196, 76},
-                    {300, 126}},
-                [&](int x, int y) {
-                    const double lit = 0.75 - (x - peak) / 200.0 - (y - top) / 160.0;
-                    return t.mountain.at(lit, x, y);
-                });
+    fillPolygon(
+        c,
+        {{20, 126}, {120, 72}, {140, top + 2}, {160, top}, {172, top + 3}, {196, 76}, {300, 126}},
+        [&](int x, int y) {
+            const double lit = 0.75 - (x - peak) / 200.0 - (y - top) / 160.0;
+            return t.mountain.at(lit, x, y);
+        });
     // The snow cap with ragged tongues running down.
-    fillPolygon(c, {{120, 72}, {140, top + 2}, {160, top}, {172, top + 3}, {196, 76}, {188, 80},
-                    {180, 74}, {172, 84}, {163, 76}, {154, 86}, {146, 76}, {136, 82}, {128, 76}},
+    fillPolygon(c,
+                {{120, 72},
+                 {140, top + 2},
+                 {160, top},
+                 {172, top + 3},
+                 {196, 76},
+                 {188, 80},
+                 {180, 74},
+                 {172, 84},
+                 {163, 76},
+                 {154, 86},
+                 {146, 76},
+                 {136, 82},
+                 {128, 76}},
                 [&](int x, int y) { return t.snow.at(0.95 - (x - 130) / 90.0, x, y); });
 }
 
@@ -100,11 +113,19 @@ void drawPagoda(Canvas& c, const TokyoColours& t) {
         // The roof spreads past the body and turns up at its tips.
         const double r = half + 9;
         y -= body;
-        fillPolygon(c, {{cx - r - 2, y - 5.0}, {cx - r + 3, y - 2.0}, {cx + r - 3, y - 2.0},
-                        {cx + r + 2, y - 5.0}, {cx + r - 1, y + 1.0}, {cx - r + 1, y + 1.0}},
+        fillPolygon(c,
+                    {{cx - r - 2, y - 5.0},
+                     {cx - r + 3, y - 2.0},
+                     {cx + r - 3, y - 2.0},
+                     {cx + r + 2, y - 5.0},
+                     {cx + r - 1, y + 1.0},
+                     {cx - r + 1, y + 1.0}},
                     t.roof[1]);
-        fillPolygon(c, {{cx - r + 3, y - 2.0}, {cx - half + 1.0, y - 7.0}, {cx + half - 1.0, y - 7.0},
-                        {cx + r - 3, y - 2.0}},
+        fillPolygon(c,
+                    {{cx - r + 3, y - 2.0},
+                     {cx - half + 1.0, y - 7.0},
+                     {cx + half - 1.0, y - 7.0},
+                     {cx + r - 3, y - 2.0}},
                     [&](int x, int yy) { return t.roof.at(0.3 + (x - cx + r) / (4 * r), x, yy); });
         hline(c, int(cx - r + 1), int(cx + r - 1), y - 2, t.roof[4]);
         y -= 6;
@@ -133,15 +154,21 @@ void drawStreet(Canvas& c, const TokyoColours& t) {
     struct Block {
         int x1, x2, top, sign;
     };
-    const Block blocks[] = {{0, 20, 104, 0},   {18, 28, 120, -1}, {64, 92, 100, 1},
-                            {90, 118, 112, 2}, {116, 140, 96, 3},  {138, 170, 108, 0},
-                            {168, 194, 92, 1}, {192, 226, 110, 2}, {290, 319, 98, 3},
+    const Block blocks[] = {{0, 20, 104, 0},    {18, 28, 120, -1},  {64, 92, 100, 1},
+                            {90, 118, 112, 2},  {116, 140, 96, 3},  {138, 170, 108, 0},
+                            {168, 194, 92, 1},  {192, 226, 110, 2}, {290, 319, 98, 3},
                             {278, 296, 116, -1}};
     for (const Block& b : blocks) {
         shadedBox(c, b.x1, b.top, b.x2, kStreet, t.block, 0.2, 0.7);
         drawWindows(c, b.x1 + 2, b.top + 3, b.x2 - 2, kStreet - 4,
-                    {.pitchX = 4, .pitchY = 5, .width = 2, .height = 2, .lit = t.windowLit,
-                     .dark = t.windowDark, .litPercent = 35, .seed = std::uint32_t(b.x1)});
+                    {.pitchX = 4,
+                     .pitchY = 5,
+                     .width = 2,
+                     .height = 2,
+                     .lit = t.windowLit,
+                     .dark = t.windowDark,
+                     .litPercent = 35,
+                     .seed = std::uint32_t(b.x1)});
         if (b.sign >= 0)
             drawNeonSign(c, b.x2 - 12, b.top + 4, std::min(31, kStreet - b.top - 10),
                          t.neon[b.sign], t.glow[b.sign], std::uint32_t(b.x1 + 5));
@@ -171,9 +198,9 @@ Picture makeTokyo() {
     drawStreet(c, t);
     drawPagoda(c, t);
     drawTower(c, t);
-    drawCityTitle(c, "TOKYO",
-                  [&](int x, int y) { return t.title.at((y - kCityTitleTop) / 23.0, x, y); },
-                  t.outline, t.glow[1]);
+    drawCityTitle(
+        c, "TOKYO", [&](int x, int y) { return t.title.at((y - kCityTitleTop) / 23.0, x, y); },
+        t.outline, t.glow[1]);
     drawCityKeys(c);
     return p;
 }

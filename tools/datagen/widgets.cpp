@@ -8,7 +8,8 @@ namespace datagen {
 void drawPlate(Canvas& c, int x1, int y1, int x2, int y2) {
     const Ramp steel{ui::kPanelFirst, ui::kPanelSteps};
     const int h = std::max(1, y2 - y1);
-    fillRect(c, x1, y1, x2, y2, [&](int x, int y) { return steel.at(0.58 - 0.2 * (y - y1) / h, x, y); });
+    fillRect(c, x1, y1, x2, y2,
+             [&](int x, int y) { return steel.at(0.58 - 0.2 * (y - y1) / h, x, y); });
     hline(c, x1, x2, y1, ui::kPanelDeep);
     hline(c, x1, x2, y2, ui::kPanelDeep);
     vline(c, x1, y1, y2, ui::kPanelDeep);
