@@ -47,21 +47,34 @@ void drawSkyline(Canvas& c, const NightColours& n) {
     }
 }
 
-// The lamp's light falls in a cone onto the wet street.
+// The lamp: a halo round its head and a pool of light on the wet street.
 void drawLamp(Canvas& c, const NightColours& n, int x) {
-    const int top = 70;
-    for (int y = top + 6; y < kScreenHeight; ++y) {
-        const double half = (y - top) * 0.45;
-        for (int px = int(x - half); px <= int(x + half); ++px) {
-            const double t = 0.75 - (y - top) / 260.0 - std::abs(px - x) / (half * 3 + 1);
-            if (Canvas::inside(px, y)) c.set(px, y, n.light.at(t, px, y));
+    const int top = 96;
+    for (int y = top - 30; y < top + 30; ++y)
+        for (int px = x - 30; px < x + 30; ++px) {
+            const double glow = 1 - std::hypot(px - x, (y - top - 4) * 1.2) / 30;
+            if (glow > 0 && bayer(px, y) < int(glow * 20))
+                c.set(px, y, n.light.at(glow * 0.8, px, y));
         }
-    }
-    vline(c, x - 14, top, kScreenHeight - 1, n.towers[1]);
-    vline(c, x - 13, top, kScreenHeight - 1, n.towers[3]);
+    fillEllipse(c, x, 184, 46, 11, [&](int px, int y) {
+        return n.light.at(0.7 - std::hypot((px - x) / 46.0, (y - 184) / 11.0) * 0.7, px, y);
+    });
+    vline(c, x - 14, top, 186, n.towers[1]);
+    vline(c, x - 13, top, 186, n.towers[3]);
     hline(c, x - 14, x, top, n.towers[3]);
-    fillRect(c, x - 4, top + 1, x + 4, top + 4, n.towers[2]);
-    hline(c, x - 3, x + 3, top + 5, n.light[9]);
+    fillPolygon(
+        c, {{x - 5.0, top + 5.0}, {x - 3.0, top + 1.0}, {x + 3.0, top + 1.0}, {x + 5.0, top + 5.0}},
+        n.towers[2]);
+    hline(c, x - 4, x + 4, top + 5, n.light[9]);
+    hline(c, x - 3, x + 3, top + 6, n.light[8]);
+}
+
+// Lit windows mirrored in the wet street, broken into streaks.
+void drawReflections(Canvas& c, const NightColours& n) {
+    for (int y = kStreet + 2; y < kScreenHeight; y += 2)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (c.at(x, 2 * kStreet - y) == n.windowLit && hash(x, y) % 100 < 35)
+                hline(c, x, x + 1, y, n.light[3]);
 }
 
 void drawDealer(Canvas& c, const NightColours& n, double x) {
@@ -98,6 +111,7 @@ Picture makeMainMenu() {
     scatterStars(c, 0, 60, 50, 77, n.sky[8], ui::kLightGrey);
     drawSkyline(c, n);
     skyGradient(c, kStreet + 1, kScreenHeight - 1, n.street, 0.3, 0.1);
+    drawReflections(c, n);
     drawLamp(c, n, 44);
     drawDealer(c, n, 40);
     drawTitle(c, kScreenWidth / 2, 10, "CONTRABAND",

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "goods_icons.h"
 #include "pictures.h"
 #include "text.h"
 #include "widgets.h"
@@ -31,30 +32,50 @@ struct Scene {
     int outline;
 };
 
+struct Good {
+    char key;
+    std::string_view name;
+    IconDrawer icon;
+};
+
 struct MarketArt {
     std::string_view title;
     int firstPriceRow;
-    std::vector<KeyLabel> goods;
+    std::vector<Good> goods;
     void (*drawScene)(Canvas&, Palette&, Scene&);
 };
 
-// A dim back alley: a brick wall under a lamp.
+// A dim back alley: a brick wall under a lamp, a door left ajar, bins.
 void alleyScene(Canvas& c, Palette& p, Scene& s) {
     s.back = p.ramp({{6, 3, 4}, {22, 9, 8}, {40, 18, 12}}, 10);
-    s.props = p.ramp({{2, 2, 4}, {10, 10, 14}}, 3);
-    s.accent = p.ramp({{20, 40, 4}, {40, 63, 10}}, 4);
+    s.props = p.ramp({{2, 2, 4}, {10, 11, 14}, {22, 24, 28}}, 5);
+    s.accent = p.ramp({{20, 16, 6}, {50, 44, 20}, {63, 62, 44}}, 5);
     s.title = p.ramp({{50, 63, 36}, {20, 58, 10}, {4, 28, 4}}, 8);
     s.outline = p.colour({2, 10, 2});
-    const double lampX = 40, lampY = 10;
+    const double lampX = 40, lampY = 12;
     fillRect(c, 0, 0, kScreenWidth - 1, kHeaderBottom, [&](int x, int y) {
-        const double light = 1.0 - std::hypot(x - lampX, (y - lampY) * 1.6) / 220.0;
+        const double light = 1.0 - std::hypot(x - lampX, (y - lampY) * 1.6) / 200.0;
         const bool mortar = y % 6 == 5 || (x + (y / 6 % 2) * 7) % 14 == 0;
         return s.back.at(mortar ? light - 0.45 : light - 0.1 * (hash(x / 14, y / 6) % 3), x, y);
     });
-    fillCircle(c, lampX, lampY, 5, s.accent[3]);
-    hline(c, int(lampX) - 7, int(lampX) + 7, int(lampY) - 5, s.props[1]);
-    vline(c, 300, 0, kHeaderBottom, s.props[1]);
-    for (int i = 0; i < 6; ++i) fillCircle(c, 250 + 8 * i, 40 - (i % 2) * 2, 3, s.accent[i % 4]);
+    // The lamp on its bracket.
+    hline(c, 20, int(lampX), 4, s.props[2]);
+    vline(c, 20, 2, 8, s.props[2]);
+    fillPolygon(c, {{lampX - 6, 10}, {lampX - 3, 5}, {lampX + 3, 5}, {lampX + 6, 10}}, s.props[1]);
+    hline(c, int(lampX) - 5, int(lampX) + 5, 10, s.accent[4]);
+    hline(c, int(lampX) - 4, int(lampX) + 4, 11, s.accent[3]);
+    // A door left ajar, light falling out.
+    fillRect(c, 262, 10, 290, kHeaderBottom, s.props[0]);
+    fillRect(c, 265, 13, 287, kHeaderBottom, s.accent[2]);
+    fillPolygon(c, {{265, 13}, {276, 16}, {276, kHeaderBottom + 1.0}, {265, kHeaderBottom + 1.0}},
+                s.props[1]);
+    // Rubbish bins by the wall.
+    for (int x : {296, 308}) {
+        fillRect(c, x - 5, 34, x + 5, kHeaderBottom, [&](int px, int py) {
+            return s.props.at(0.8 - (px - x + 5) / 14.0 + ((px - x) % 3 == 0 ? -0.2 : 0.0), px, py);
+        });
+        fillRect(c, x - 6, 32, x + 6, 33, s.props[3]);
+    }
 }
 
 // A tobacco shop: shelves of cartons in bright brand colours.
@@ -119,36 +140,48 @@ void warehouseScene(Canvas& c, Palette& p, Scene& s) {
 const MarketArt kMarkets[] = {
     {"DRUGS",
      9,
-     {{'p', "Pot"}, {'m', "Mescaline"}, {'a', "Acids"}, {'h', "Hash"}, {'c', "PCP"}},
+     {{'p', "Pot", drawLeaf},
+      {'m', "Mescaline", drawCactus},
+      {'a', "Acids", drawBlotter},
+      {'h', "Hash", drawBlock},
+      {'c', "PCP", drawVial}},
      alleyScene},
     {"CIGS",
      10,
-     {{'e', "Extra \"M\""},
-      {'d', "Delauriers"},
-      {'f', "Flyers"},
-      {'m', "Margoros"},
-      {'c', "Canals"}},
+     {{'e', "Extra \"M\"", drawCartonRed},
+      {'d', "Delauriers", drawCartonBlue},
+      {'f', "Flyers", drawCartonGreen},
+      {'m', "Margoros", drawCartonGold},
+      {'c', "Canals", drawCartonGrey}},
      shopScene},
     {"BEER",
      10,
-     {{'b', "Back Slash"}, {'m', "Motton"}, {'l', "L'Ostie"}, {'w', "Wild Thing"}},
+     {{'b', "Back Slash", drawCaseBrown},
+      {'m', "Motton", drawCaseGreen},
+      {'l', "L'Ostie", drawCaseBlue},
+      {'w', "Wild Thing", drawCaseRed}},
      barScene},
     {"OTHERS",
      9,
-     {{'v', "Vodka"}, {'g', "Guns"}, {'a', "Ammo"}, {'f', "False Bills"}},
+     {{'v', "Vodka", drawBottle},
+      {'g', "Guns", drawPistol},
+      {'a', "Ammo", drawAmmoBox},
+      {'f', "False Bills", drawBills}},
      warehouseScene},
 };
 
-void drawList(Canvas& c, const MarketArt& market) {
+void drawList(Canvas& c, const MarketArt& market, const GoodsColours& colours) {
     drawPlate(c, 0, kHeaderBottom + 1, kScreenWidth - 1, kKeysTop + 11);
     drawWell(c, 4, kListTop, kScreenWidth - 1, kListBottom);
-    drawText(c, 28, kListTop + 2, "ITEM", ui::kGoldFirst + 4);
+    drawText(c, 46, kListTop + 2, "ITEM", ui::kGoldFirst + 4);
     drawText(c, kPriceX, kListTop + 2, "PRICE", ui::kGoldFirst + 4);
     int row = market.firstPriceRow;
-    for (const KeyLabel& item : market.goods) {
+    for (const Good& good : market.goods) {
         const int y = rowTop(row);
-        drawKey(c, 10, y - 2, item, ui::kCream);
-        const int end = 10 + kKeyCapSize + 3 + textWidth(item.label);
+        drawKeyCap(c, 10, y - 2, good.key);
+        good.icon(c, 26, y - 3, colours);
+        drawText(c, 46, y, good.name, ui::kCream);
+        const int end = 46 + textWidth(good.name);
         for (int x = end + 6; x < kPriceX - 6; x += 4) c.set(x, y + 6, ui::kDarkGrey);
         row += 2;
     }
@@ -169,7 +202,7 @@ Picture makeMarket(const MarketArt& market) {
                .outline = scene.outline,
                .shadow = ui::kBlack,
                .spacing = 2});
-    drawList(p.canvas, market);
+    drawList(p.canvas, market, makeGoodsColours(p.palette));
     return p;
 }
 

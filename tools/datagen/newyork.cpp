@@ -61,20 +61,23 @@ void drawSteppedTower(Canvas& c, const NewYorkColours& n) {
 void drawCrownTower(Canvas& c, const NewYorkColours& n) {
     const int cx = 250;
     drawTowerBlock(c, cx - 12, cx + 12, 74, n, 0.5, 77);
-    // Five shrinking arches, each set with little triangular windows.
-    for (int i = 0; i < 5; ++i) {
-        const double half = 10 - 2 * i, base = 74 - 7 * i;
-        fillEllipse(c, cx, base, half, 9, [&](int x, int y) {
-            return n.steel.at(0.35 + (x - cx + half) / (2 * half) * 0.6, x, y);
+    // Tiers of steel arches, each smaller and higher, pierced by a sunburst of
+    // little triangular windows, then the needle.
+    for (int i = 0; i < 4; ++i) {
+        const double half = 12 - 2.5 * i, base = 74 - 7 * i;
+        fillEllipse(c, cx, base, half, 10, [&](int x, int y) {
+            if (y >= base) return int(c.at(x, y));
+            return n.steel.at(0.3 + (x - cx + half) / (2 * half) * 0.65, x, y);
         });
         for (int k = -2; k <= 2; ++k) {
-            const int wx = cx + int(k * half / 3);
-            c.set(wx, int(base) - 3, n.windowLit);
-            hline(c, wx - 1, wx + 1, int(base) - 2, n.windowLit);
+            const double a = k * 0.55;
+            const int wx = cx + int(std::sin(a) * half * 0.6), wy = int(base - 2 - std::cos(a) * 4);
+            c.set(wx, wy, n.windowLit);
+            hline(c, wx - 1, wx + 1, wy + 1, n.windowLit);
         }
     }
-    vline(c, cx, 22, 40, n.steel[6]);
-    vline(c, cx + 1, 30, 40, n.steel[3]);
+    fillPolygon(c, {{cx - 2.5, 48}, {cx + 0.5, 16}, {cx + 3.5, 48}},
+                [&](int x, int y) { return n.steel.at(x <= cx ? 0.9 : 0.4, x, y); });
 }
 
 void drawStatue(Canvas& c, const NewYorkColours& n) {
