@@ -9,7 +9,7 @@ namespace contraband::test {
 namespace {
 
 class CityScreenTest : public ::testing::Test {
-protected:
+  protected:
     // A game started in Miami as after a login, then the keys played on the city screen.
     std::unique_ptr<Session> startInMiami(const std::string& cityKeys) {
         auto s = std::make_unique<Session>("xx" + cityKeys);
@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(CityScreenTest, KeysItDoesNotUseChangeNothing) {
-    const std::vector<std::string> keys = {"T", "H", "I", "Q", "D", "C", "O",
-                                           "B", "x", "\r", std::string("\0H", 2)};
+    const std::vector<std::string> keys = {
+        "T", "H", "I", "Q", "D", "C", "O", "B", "x", "\r", std::string("\0H", 2)};
     for (const std::string& key : keys) {
         SCOPED_TRACE("key " + key);
         auto s = startInMiami(key);

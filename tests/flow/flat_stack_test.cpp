@@ -12,7 +12,7 @@ namespace {
 // Passes everything on to the scripted platform and notes how deep the stack
 // stands each time the game looks for a key.
 class StackProbe final : public Platform {
-public:
+  public:
     StackProbe(Platform& inner, std::uintptr_t base) : inner_(inner), base_(base) {}
 
     std::size_t deepest() const { return deepest_; }
@@ -31,7 +31,7 @@ public:
     double monotonicSeconds() override { return inner_.monotonicSeconds(); }
     void idle(double maxSeconds) override { inner_.idle(maxSeconds); }
 
-private:
+  private:
     Platform& inner_;
     std::uintptr_t base_;
     std::size_t deepest_ = 0;
@@ -54,6 +54,8 @@ std::size_t deepestStackOverVisits(int visits) {
 }
 
 TEST(ScreenLoop, ThousandsOfScreenChangesKeepTheStackFlat) {
+    GameFolder folder;
+    InGameFolder inFolder(folder);
     const std::size_t few = deepestStackOverVisits(2);
     const std::size_t many = deepestStackOverVisits(2000);
     EXPECT_GT(few, 0u);

@@ -88,7 +88,8 @@ inline std::vector<std::uint8_t> pictureRect(const std::string& baseName, Rect r
 inline std::vector<std::uint8_t> screenRect(const Game& g, Rect rect) {
     std::vector<std::uint8_t> out;
     for (int y = rect.y1; y <= rect.y2; ++y)
-        for (int x = rect.x1; x <= rect.x2; ++x) out.push_back(g.display.pixels[y * kScreenWidth + x]);
+        for (int x = rect.x1; x <= rect.x2; ++x)
+            out.push_back(g.display.pixels[y * kScreenWidth + x]);
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace contraband::test {
 namespace {
 
 class StartAndExit : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::uint8_t> emptyScreenWith(Rect art, Point at) {
         std::vector<std::uint8_t> screen(kScreenBytes, 0);
         const std::vector<std::uint8_t> pixels = pictureRect("misc", art);
@@ -43,6 +43,10 @@ protected:
 
 TEST_F(StartAndExit, TitleShowsTheFirstArtThenTheSecondAloneThenTheMainMenu) {
     using namespace panel_places;
+    // Colours with no zero byte, so that any of them left in the top rows would show.
+    std::string colours = {'\xfd', 0, 0, 0, 0, '\x00', '\x03'};
+    for (int i = 0; i < 768; ++i) colours += char(1 + i % 63);
+    folder.write("misc.plt", colours);
     // The fade brings in entries 0 to 33 of "misc" but 15; the rest stay black.
     std::array<Rgb, 256> faded{};
     const std::array<Rgb, 256> misc = paletteOf("misc");
@@ -107,7 +111,8 @@ TEST_F(StartAndExit, LeavesThroughTheClosingPictureToTheClosingText) {
     const std::vector<std::uint8_t> closing = fileData("outro2.000");
     for (int r = 1; r <= kTextRows; ++r) {
         std::string expected;
-        for (int c = 0; c < kWideColumns; ++c) expected += char(closing[2 * ((r - 1) * kWideColumns + c)]);
+        for (int c = 0; c < kWideColumns; ++c)
+            expected += char(closing[2 * ((r - 1) * kWideColumns + c)]);
         EXPECT_EQ(end.row(r), expected) << "row " << r;
     }
     EXPECT_EQ(folder.read("dealers.dat"), dealers);
