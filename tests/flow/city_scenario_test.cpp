@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow_session.h"
+
+namespace contraband::test {
+namespace {
+
+// Title, main menu "s", a new dealer: the first game starts in Miami.
+const std::string kFirstGame = "xxssmith\\ry";
+// A returning dealer: the welcome line waits for a key.
+const std::string kNextGame = "ssmith\\rx";
+
+class CityScenario : public ::testing::Test {
+  protected:
+    static std::vector<std::uint8_t> paletteBytes(const std::string& name) {
+        std::vector<std::uint8_t> bytes;
+        for (const Rgb& c : paletteOf(name)) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
+        return bytes;
+    }
+    void expectPicture(const RunResult& run, const std::string& name) {
+        EXPECT_TRUE(run.pixels == picturePixels(name)) << name << " is not on the screen";
+        EXPECT_TRUE(run.palette == paletteBytes(name)) << name << "'s colours are not in force";
+    }
+    // The city picture with a panel of "misc" over it.
+    static std::vector<std::uint8_t> miamiWithPanel(const PanelPlace& p) {
+        std::vector<std::uint8_t> screen = picturePixels("miami");
+        const std::vector<std::uint8_t> panel = pictureRect("misc", p.grab);
+        for (int r = 0; r < p.grab.height(); ++r)
+            for (int c = 0; c < p.grab.width(); ++c)
+                screen[(p.drawAt.y + r) * kScreenWidth + p.drawAt.x + c] =
+                    panel[r * p.grab.width() + c];
+        return screen;
+    }
+
+    GameFolder folder;
+    InGameFolder inFolder{folder};
+};
+
+TEST_F(CityScenario, KeysOnTheCityScreenAsThePlayerSeesThem) {
+    struct Case {
+        std::string keys;
+        std::string picture;  // the picture in full view afterwards
+    };
+    const std::vector<Case> cases = {
+        {"", "miami"},  {"TQHDCOBI", "miami"}, {"hx", "miami"}, {"qn", "miami"},  {"qh", "miami"},
+        {"qy", "main"}, {"qd", "drugs"},       {"qc", "cigs"},  {"qo", "others"}, {"qb", "beer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("keys " + c.keys);
+        const RunResult run = runScript(folder, kFirstGame + c.keys);
+        EXPECT_EQ(run.exit(), "keys-exhausted");
+        EXPECT_EQ(run.state()["pictureName"].string(), c.picture);
+        EXPECT_EQ(run.dump["tones"].size(), 0u);
+        if (c.picture == "miami" || c.picture == "main")
+            expectPicture(run, c.picture);
+        else
+            EXPECT_TRUE(run.palette == paletteBytes(c.picture));
+    }
+}
+
+TEST_F(CityScenario, AbandoningAGameLeavesTheDealerFileAlone) {
+    runScript(folder, kFirstGame);
+    const std::string afterCreation = folder.read("dealers.dat");
+    ASSERT_FALSE(afterCreation.empty());
+
+    const RunResult run = runScript(folder, "xx" + kNextGame + "dq" + "qy");
+    expectPicture(run, "main");
+    EXPECT_EQ(folder.read("dealers.dat"), afterCreation);
+}
+
+TEST_F(CityScenario, QuitPanelIsTheStartUpGrabAfterSeveralGames) {
+    const std::string keys = kFirstGame + "hxqy" + kNextGame + "hxqy" + kNextGame + "q";
+    const RunResult run = runScript(folder, keys);
+    EXPECT_TRUE(run.pixels == miamiWithPanel(panel_places::kQuit));
+    EXPECT_TRUE(run.palette == paletteBytes("miami"));
+}
+
+TEST_F(CityScenario, HelpPanelShowsOverTheCityUntilAKey) {
+    const RunResult run = runScript(folder, kFirstGame + "h");
+    EXPECT_TRUE(run.pixels == miamiWithPanel(panel_places::kHelp));
+}
+
+TEST_F(CityScenario, ThousandsOfMarketVisitsEndNormally) {
+    std::string keys = kFirstGame;
+    for (int i = 0; i < 1000; ++i) keys += "dq";
+    const RunResult run = runScript(folder, keys + "qy" + "qx");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exit(), "quit");
+    EXPECT_EQ(run.dump["mode"].string(), "text");
+}
+
+}  // namespace
+}  // namespace contraband::test
