@@ -1,5 +1,6 @@
 // The about screen: what the game is and how it is played.
 
+#include "goods_icons.h"
 #include "pictures.h"
 #include "scenery.h"
 #include "text.h"
@@ -43,6 +44,12 @@ Picture makeAbout() {
         drawText(c, 20, y, line, y < 62 ? ui::kYellow : ui::kCream);
         y += 9;
     }
+    // A row of the goods on offer under the text.
+    const GoodsColours goods = makeGoodsColours(p.palette);
+    const IconDrawer icons[] = {drawLeaf,   drawBlotter, drawCartonRed,  drawCaseBrown, drawBottle,
+                                drawPistol, drawAmmoBox, drawCartonBlue, drawBills};
+    const int step = 28, first = kScreenWidth / 2 - step * 9 / 2 + (step - kIconWidth) / 2;
+    for (int i = 0; i < 9; ++i) icons[i](c, first + step * i, 163, goods);
     drawTextCentred(c, kScreenWidth / 2, kScreenHeight - 20, "Press any key", ui::kLightGrey);
     return p;
 }

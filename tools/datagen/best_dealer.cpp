@@ -14,14 +14,14 @@ namespace {
 // Rows 7 to 15 of the text grid stay black for the printed lines.
 constexpr int kBandTop = 6 * 8, kBandBottom = 15 * 8 - 1;
 
-void drawCurtain(Canvas& c, Ramp velvet) {
-    fillRect(c, 0, 0, kScreenWidth - 1, kScreenHeight - 1, [&](int x, int y) {
+Paint velvetFolds(Ramp velvet) {
+    return [velvet](int x, int y) {
         const double fold = 0.5 + 0.45 * std::sin(x * 0.21 + std::sin(y * 0.03) * 1.5);
         return velvet.at(fold * (0.55 + 0.45 * y / kScreenHeight), x, y);
-    });
+    };
 }
 
-void drawTrophy(Canvas& c, Ramp gold, int cx, int top) {
+void drawTrophy(Canvas& c, Ramp gold, const Paint& behind, int cx, int top) {
     auto metal = [&](int x, int y) {
         return gold.at(0.9 - std::abs(x - cx + 4) / 22.0 - (y - top) / 200.0, x, y);
     };
@@ -37,7 +37,7 @@ void drawTrophy(Canvas& c, Ramp gold, int cx, int top) {
     fillEllipse(c, cx, top + 4, 17, 2.5, gold[1]);
     for (int side : {-1, 1}) {
         fillEllipse(c, cx + side * 21, top + 13, 7, 8, metal);
-        fillEllipse(c, cx + side * 21, top + 13, 4, 5, 0);
+        fillEllipse(c, cx + side * 21, top + 13, 4, 5, behind);
     }
     fillRect(c, cx - 3, top + 34, cx + 3, top + 44, metal);
     fillPolygon(c,
@@ -56,7 +56,8 @@ Picture makeBestDealer() {
     Canvas& c = p.canvas;
     const Ramp velvet = p.palette.ramp({{6, 0, 2}, {24, 2, 8}, {40, 8, 14}}, 12);
     const Ramp gold = p.palette.ramp({{20, 10, 0}, {44, 30, 6}, {63, 56, 26}, {63, 63, 52}}, 10);
-    drawCurtain(c, velvet);
+    const Paint curtain = velvetFolds(velvet);
+    fillRect(c, 0, 0, kScreenWidth - 1, kScreenHeight - 1, curtain);
     drawTitle(c, kScreenWidth / 2, 8, "BEST DEALER",
               {.scaleX = 3,
                .scaleY = 4,
@@ -74,7 +75,7 @@ Picture makeBestDealer() {
     for (int x = 100; x < 220; ++x) c.set(x, mid, gold.at(1.0 - std::abs(x - 160) / 60.0, x, mid));
     fillPolygon(c, {{160, mid - 3.0}, {163, double(mid)}, {160, mid + 3.0}, {157, double(mid)}},
                 gold[9]);
-    drawTrophy(c, gold, kScreenWidth / 2, kBandBottom + 12);
+    drawTrophy(c, gold, curtain, kScreenWidth / 2, kBandBottom + 12);
     return p;
 }
 

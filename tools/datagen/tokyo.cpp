@@ -91,7 +91,8 @@ void drawTower(Canvas& c, const TokyoColours& t) {
         line(c, int(cx + w1), y, int(cx - w2), y + 8, t.block[1]);
     }
     // The arch between the legs, the two observation decks and the mast.
-    fillEllipse(c, cx, base + 1, 9, 11, t.block[0]);
+    fillEllipse(c, cx, base, 9, 14,
+                [&](int x, int y) { return y <= base ? t.block[0] : c.at(x, y); });
     shadedBox(c, int(cx - 12), 88, int(cx + 12), 95, t.white, 0.9, 0.3);
     hline(c, int(cx - 11), int(cx + 11), 91, t.windowLit);
     shadedBox(c, int(cx - 6), 60, int(cx + 6), 64, t.white, 0.9, 0.3);
