@@ -1,0 +1,53 @@
+// The scripted headless run as a caller sees it: exit reasons, statuses and the dump.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/scenario.h"
+
+namespace contraband {
+namespace {
+
+TEST(HeadlessRun, UsedUpScriptEndsTheRunWithADumpOfTheMainMenu) {
+    test::GameFolder folder;
+    const test::RunResult run = test::runScript(folder, "xx", 3600);  // two title keys
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exit(), "keys-exhausted");
+    EXPECT_TRUE(run.dump["error"].isNull());
+    EXPECT_EQ(run.dump["mode"].string(), "graphics320");
+    EXPECT_EQ(run.state()["pictureName"].string(), "main");
+    EXPECT_EQ(run.pixels.size(), 64000u);
+    EXPECT_EQ(run.palette.size(), 768u);
+    EXPECT_TRUE(std::filesystem::exists(folder.runFolder() / "dump.png"));
+    // The fade and the pause of the title take virtual time, not real time.
+    EXPECT_GT(run.dump["virtualMs"].number(), 900);
+}
+
+TEST(HeadlessRun, MissingPictureIsAnErrorNamedOnStderr) {
+    test::GameFolder folder;
+    folder.remove("misc.000");
+    const test::RunResult run = test::runScript(folder, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.exit(), "error");
+    EXPECT_EQ(run.dump["error"].string(), "File not found");
+    EXPECT_NE(run.stderrText.find("misc.000"), std::string::npos) << run.stderrText;
+}
+
+TEST(HeadlessRun, SameScriptAndClockGiveTheSameRun) {
+    test::GameFolder folder;
+    const test::RunResult first = test::runScript(folder, "xxb\\e", 50000.25);
+    const test::RunResult second = test::runScript(folder, "xxb\\e", 50000.25);
+    EXPECT_EQ(first.pixels, second.pixels);
+    EXPECT_EQ(first.screen(), second.screen());
+    EXPECT_EQ(first.dump["virtualMs"].number(), second.dump["virtualMs"].number());
+}
+
+TEST(HeadlessRun, WrongCommandLineIsRefusedWithUsage) {
+    const int status = std::system(CONTRABAND_EXE " --bogus 2>/dev/null");
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+}  // namespace contraband
