@@ -1,11 +1,14 @@
 // Contraband: the program's entry. With no options it opens the game's window;
 // with --headless it runs a key script on virtual time and can dump what it shows.
 
+#include <unistd.h>
+
 #include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
 
+#include "app/closing_screen.h"
 #include "app/dump.h"
 #include "app/options.h"
 #include "flow/screens.h"
@@ -51,6 +54,10 @@ int run(const Options& options) {
     ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
     Game g(*platform, random);
     const ProgramEnd end = play(g);
+    // The closing screen would vanish with the window: leave it in the terminal instead.
+    if (end.kind == ProgramEnd::Kind::Quit && g.display.mode == ScreenMode::Text &&
+        isatty(STDOUT_FILENO))
+        writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
         const RunRecord record{end, headless->tones(), headless->virtualSeconds()};
         if (!writeDump(*options.dumpPrefix, g, record)) {
