@@ -47,7 +47,7 @@ TextScreen makeClosingText() {
         put(s, row, kRight, 0xBA, kFrame);
     }
     putCentred(s, 2, "C O N T R A B A N D", 0x0E);
-    putCentred(s, 4, "Thanks for dealing with us. The streets won't forget you.", 0x0F);
+    putCentred(s, 4, "Thanks for dealing. The streets won't forget you.", 0x0F);
     putCentred(s, 5, "Prices never sleep: come back soon.", 0x0B);
     putCentred(s, 6, "Stay out of trouble!", 0x0C);
     return s;
