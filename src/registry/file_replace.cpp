@@ -32,9 +32,7 @@ std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratc
     } else if (ops.flush(fd) != 0) {
         reason = describeFailure("flushing", scratch);
     }
-    const int savedErrno = errno;
     if (ops.close(fd) != 0 && !reason) reason = describeFailure("closing", scratch);
-    errno = savedErrno;
     return reason;
 }
 
