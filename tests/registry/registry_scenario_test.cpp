@@ -1,0 +1,112 @@
+// The dealer file as the player meets it, through the whole program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "registry/dealer_record.h"
+#include "registry/rank_code.h"
+#include "support/scenario.h"
+
+namespace contraband::test {
+namespace {
+
+// The title's two keys, then the main menu's key.
+const std::string kPastTheTitle = "xx";
+
+std::string recordLine(std::string_view name, char letter, int money) {
+    std::string code(kRankFillerCount + 1, '\xb0');
+    code[kRankLetterPosition - 1] = letter;
+    return formatDealerRecord(name, code, money) + "\r\n";
+}
+
+DealerRecord topRecord(const std::string& contents) {
+    return readDealerRecord(contents.substr(0, contents.find("\r\n")));
+}
+
+std::string padded(std::string_view text, std::size_t width = 40) {
+    std::string row(text);
+    row.resize(width, ' ');
+    return row;
+}
+
+TEST(RegistryScenario, ANewDealerIsOnFileBeforeTheFirstGame) {
+    GameFolder folder;
+    const std::string older = recordLine("ANN", 'c', 900);
+    folder.write("dealers.dat", older);
+    const RunResult question = runScript(folder, kPastTheTitle + "sbob\\r");
+    EXPECT_EQ(question.row(1), padded("Dealer not Found..."));
+    EXPECT_EQ(question.row(3), padded("Dou you want BOB"));
+    EXPECT_EQ(question.row(4), padded("to be a new dealer? (y/n)"));
+
+    const RunResult run = runScript(folder, kPastTheTitle + "sbob\\ry" + "qy");
+    EXPECT_EQ(run.state()["pictureName"].string(), "main") << "the game was not left for the menu";
+    const std::string contents = folder.read("dealers.dat");
+    ASSERT_TRUE(contents.ends_with("\r\n" + older));
+    const DealerRecord record = topRecord(contents);
+    EXPECT_EQ(record.name, "BOB");
+    EXPECT_EQ(rankLetterOf(record.rankCode), "a");
+    EXPECT_EQ(record.money, 100);
+
+    const RunResult again = runScript(folder, kPastTheTitle + "sBob\\r");
+    EXPECT_EQ(again.row(4), padded("Welcome back, Dealer BOB"));
+    EXPECT_EQ(again.state()["maxMoves"].number(), 20);
+}
+
+TEST(RegistryScenario, ASaveThatFailsIsShownAndTheGameGoesOn) {
+    GameFolder folder;
+    std::filesystem::create_directories(folder.path() / "temp.dat" / "in the way");
+    const RunResult run = runScript(folder, kPastTheTitle + "sbob\\ry");
+    EXPECT_EQ(run.row(5), padded("Adding BOB to disk..."));
+    EXPECT_EQ(run.row(7), padded("YOUR DEALER WAS NOT SAVED!"));
+    EXPECT_EQ(run.row(8), padded("creating temp.dat: Is a directory"));
+    EXPECT_NE(run.stderrText.find("creating temp.dat: Is a directory"), std::string::npos);
+    EXPECT_EQ(folder.read("dealers.dat"), "");
+
+    const RunResult after = runScript(folder, kPastTheTitle + "sbob\\ry" + "x");
+    EXPECT_EQ(after.state()["pictureName"].string(), "miami") << "the game did not start";
+}
+
+TEST(RegistryScenario, TheBestDealerScreenShowsTheRichestRecord) {
+    GameFolder folder;
+    folder.write("dealers.dat", recordLine("ann", 'a', 0) + recordLine("Ann", 'b', 4500) +
+                                    recordLine("ZED", 'e', 4500) + recordLine("CY", 'c', 20));
+    const RunResult run = runScript(folder, kPastTheTitle + "b");
+    EXPECT_EQ(run.state()["pictureName"].string(), "hi");
+    // Each line starts at column INT(20 - length / 2) + 1.
+    EXPECT_EQ(run.row(8).substr(18, 3), "ANN");
+    EXPECT_EQ(run.row(9).substr(14, 12), "Rank: Expert");
+    EXPECT_EQ(run.row(12).substr(18, 4), "With");
+    EXPECT_EQ(run.row(13).substr(17, 6), " 4500$");
+    EXPECT_EQ(run.dump["textColour"].number(), 23);
+
+    const RunResult back = runScript(folder, kPastTheTitle + "bx");
+    EXPECT_EQ(back.state()["pictureName"].string(), "main");
+}
+
+TEST(RegistryScenario, ADamagedRecordEndsTheProgramWithStatusOne) {
+    GameFolder folder;
+    folder.write("dealers.dat", recordLine("JOHN", 'z', 50) + recordLine("JOHN", 'a', 50));
+    const RunResult run = runScript(folder, kPastTheTitle + "sjohn\\r");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.exit(), "error");
+    EXPECT_EQ(run.dump["error"].string(), "ERROR IN FILE!!!");
+    EXPECT_EQ(run.row(1), padded("ERROR IN FILE!!!", 80));
+    EXPECT_NE(run.stderrText.find("ERROR IN FILE!!!"), std::string::npos);
+}
+
+TEST(RegistryScenario, AMissingDealerFileStopsTheProgram) {
+    GameFolder folder;
+    folder.remove("dealers.dat");
+    for (const std::string menuKey : {"sbob\\r", "b"}) {
+        const RunResult run = runScript(folder, kPastTheTitle + menuKey);
+        EXPECT_EQ(run.status, 1) << menuKey;
+        EXPECT_EQ(run.dump["error"].string(), "File not found");
+        EXPECT_NE(run.stderrText.find("File not found: dealers.dat"), std::string::npos);
+        EXPECT_FALSE(folder.exists("dealers.dat"));
+    }
+}
+
+}  // namespace
+}  // namespace contraband::test
