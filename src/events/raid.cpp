@@ -1,0 +1,80 @@
+// One arrival in eight meets the police, who take goods or money in one of five ways.
+#include "events/raid.h"
+
+#include <array>
+#include <cmath>
+
+#include "events/event_screens.h"
+
+namespace contraband {
+namespace {
+
+constexpr std::array<std::string_view, kRaidOutcomes> kRaidMessages{
+    "They took All your Stock",      "They Took All You have",       "They took all your money",
+    "They took Half of your stocks", "They Took Half of your money",
+};
+
+constexpr int kHonestOutcome = 2;
+constexpr std::string_view kHonestLine = " The authorities are Honest, so ";
+constexpr std::string_view kDishonestLine = " The authorities are dishonest ";
+
+std::optional<Next> applyRaidOutcome(Game& g, int raidOutcome) {
+    GameState& s = g.state;
+    switch (raidOutcome) {
+        case 1:
+            clearHoldings(s);
+            return std::nullopt;
+        case 2:
+            return Next{Screen::RuinedScreen};
+        case 3:
+            s.money = 0;
+            break;
+        case 4:
+            halveHoldings(s);
+            break;
+        default:
+            s.money = std::int32_t(std::floor(s.money / 2.0));
+            break;
+    }
+    return ruinCheck(g);
+}
+
+}  // namespace
+
+std::optional<Next> raidEvent(Game& g) {
+    g.random.reseedRandom();
+    const int raidRoll = g.random.drawWhole(8, 1);
+    if (raidRoll != 1) return std::nullopt;
+
+    g.console.clearScreen();
+    g.console.playTune("c2");
+    g.console.pause(9000);
+    g.state.pictureName = "fuck";
+    g.pictures.showPaletteThenPicture();
+
+    const int raidOutcome = g.random.drawWhole(kRaidOutcomes, 1);
+    showRaidVerdict(g, raidOutcome, kRaidMessages[raidOutcome - 1]);
+    g.pictures.blackoutPalette();
+    return applyRaidOutcome(g, raidOutcome);
+}
+
+void showRaidVerdict(Game& g, int raidOutcome, std::string_view raidMessage) {
+    g.console.setColor(15);
+    const std::string_view authoritiesLine =
+        raidOutcome == kHonestOutcome ? kHonestLine : kDishonestLine;
+    g.console.setTextWindow(1, 25);
+    g.console.printCentered(authoritiesLine, 17);
+    g.console.printCentered(raidMessage, 18);
+    g.console.waitKey();
+    g.console.setTextWindow(21, 24);
+}
+
+void clearHoldings(GameState& state) {
+    state.holdings.fill(0);
+}
+
+void halveHoldings(GameState& state) {
+    for (float& h : state.holdings) h = std::floor(h / 2);
+}
+
+}  // namespace contraband

@@ -1,0 +1,62 @@
+// A dealer with no money and no goods is ruined: the game ends unsaved.
+#include <algorithm>
+
+#include "events/event_screens.h"
+
+namespace contraband {
+namespace {
+
+constexpr int kSlideStep = 5;
+constexpr int kSlideEnd = 320;
+constexpr std::string_view kEnter = "\r";
+constexpr double kDisplayFrameSeconds = 1.0 / 60;
+
+bool isRuined(const GameState& s) {
+    return s.money == 0 &&
+           std::all_of(s.holdings.begin(), s.holdings.end(), [](float h) { return h == 0; });
+}
+
+// Shows the screen and lets one display frame go by, asleep.
+void showForOneFrame(Game& g) {
+    g.console.present();
+    const double frameEnd = g.platform.monotonicSeconds() + kDisplayFrameSeconds;
+    for (double now = g.platform.monotonicSeconds(); now < frameEnd;
+         now = g.platform.monotonicSeconds()) {
+        g.platform.idle(frameEnd - now);
+    }
+}
+
+}  // namespace
+
+std::optional<Next> ruinCheck(Game& g) {
+    if (!isRuined(g.state)) return std::nullopt;
+    return Next{Screen::RuinedScreen};
+}
+
+Next ruinedScreen(Game& g) {
+    g.pictures.blackoutPalette();
+    g.console.clearScreen();
+    g.state.pictureName = "ruined";
+    g.pictures.applyPalette();
+    g.console.clearScreen();
+    // Read once: every step of the slide draws the same picture from memory.
+    const std::vector<std::uint8_t> picture = g.pictures.loadPicture();
+    g.pictures.drawPictureAt(picture, 0);
+    g.console.playTune("o0c1");
+    g.console.pause(10000);
+
+    for (;;) {
+        for (int slidePosition = 0; slidePosition <= kSlideEnd; slidePosition += kSlideStep) {
+            g.pictures.drawPictureAt(picture, slidePosition);
+            g.state.key = g.console.pollKey();
+            if (g.state.key == kEnter) {
+                g.pictures.blackoutPalette();
+                g.console.clearScreen();
+                return {Screen::MainMenu};
+            }
+            showForOneFrame(g);
+        }
+    }
+}
+
+}  // namespace contraband
