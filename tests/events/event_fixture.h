@@ -1,0 +1,61 @@
+#pragma once
+// A game run in a folder of small patterned pictures, with a random source
+// whose draws the test chooses.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "flow/game.h"
+#include "platform/headless_platform.h"
+#include "presentation/random.h"
+
+namespace contraband::test {
+
+class ScriptedRandom final : public RandomSource {
+public:
+    // After the listed draws every draw gives `rest`.
+    explicit ScriptedRandom(std::vector<double> draws, double rest = 0.5)
+        : draws_(std::move(draws)), rest_(rest) {}
+    void reseedRandom() override { ++reseeds; }
+    double randomFraction() override { return next_ < draws_.size() ? draws_[next_++] : rest_; }
+    int reseeds = 0;
+
+private:
+    std::vector<double> draws_;
+    std::size_t next_ = 0;
+    double rest_;
+};
+
+// The data byte i of every test picture: never 0, so a drawn pixel differs from a cleared one.
+inline std::uint8_t patternByte(std::size_t i) { return std::uint8_t(1 + i % 251); }
+
+// Runs each test in a fresh folder holding the pictures "ruined" and "fuck" with
+// their colour tables; the working directory is put back afterwards.
+class EventFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+std::vector<std::uint8_t> keyBytes(std::string_view keys);
+
+// A game in the 320x200 mode, as every screen of a game finds it.
+struct Session {
+    Session(std::string_view keys, std::vector<double> draws)
+        : platform(keyBytes(keys), 0), random(std::move(draws)), game(platform, random) {
+        game.console.setScreenMode(ScreenMode::Graphics320);
+    }
+    HeadlessPlatform platform;
+    ScriptedRandom random;
+    Game game;
+};
+
+}  // namespace contraband::test

@@ -1,0 +1,126 @@
+#include <array>
+#include <cmath>
+
+#include "event_fixture.h"
+#include "events/event_screens.h"
+#include "events/raid.h"
+#include "presentation/music.h"
+
+namespace contraband::test {
+namespace {
+
+class Raid : public EventFolder {};
+
+// The draws that give a raid with the outcome: a roll of 1, then the outcome.
+std::vector<double> raidDraws(int outcome) { return {0.0, (outcome - 0.5) / kRaidOutcomes}; }
+
+TEST_F(Raid, OnlyARollOfOneRaids) {
+    for (const double roll : {0.0, 0.1249, 0.125, 0.99}) {
+        SCOPED_TRACE(roll);
+        Session s("x", {roll, 0.1});
+        s.game.state.money = 100;
+        s.game.display.pixels.fill(3);
+        s.game.display.colourTable.fill(Rgb{1, 2, 3});
+        const std::optional<Next> next = raidEvent(s.game);
+        EXPECT_EQ(next, std::nullopt);
+        EXPECT_EQ(s.random.reseeds, 1);
+        const bool raided = roll < 0.125;
+        EXPECT_EQ(s.platform.tones().empty(), !raided);
+        EXPECT_EQ(s.game.display.pixels[0] == 3, !raided);
+        EXPECT_EQ(s.game.display.colourTable[0] == (Rgb{1, 2, 3}), !raided);
+        EXPECT_EQ(s.game.state.pictureName, raided ? "fuck" : "");
+    }
+}
+
+struct OutcomeCase {
+    const char* what;
+    int outcome;
+    std::int32_t money;
+    std::array<float, 3> held;  // items 1, 9 and 18
+    std::int32_t moneyAfter;
+    std::array<float, 3> heldAfter;
+    bool ruined;
+};
+
+TEST_F(Raid, EachOutcomeTakesItsShare) {
+    const OutcomeCase cases[] = {
+        {"stock taken", 1, 40, {3, 0.5f, 7}, 40, {0, 0, 0}, false},
+        {"stock taken from a dealer with no money: ruin waits for the city screen", 1, 0,
+         {3, 0, 0}, 0, {0, 0, 0}, false},
+        {"honest authorities take all even from a rich dealer", 2, 5000, {7, 1, 2}, 5000,
+         {7, 1, 2}, true},
+        {"money taken, goods kept", 3, 250, {0, 1, 0}, 0, {0, 1, 0}, false},
+        {"money taken from a dealer with no goods", 3, 250, {0, 0, 0}, 0, {0, 0, 0}, true},
+        {"stock halved", 4, 0, {1, 5, 3}, 0, {0, 2, 1}, false},
+        {"stock halved to nothing", 4, 0, {1, 1, 0.5f}, 0, {0, 0, 0}, true},
+        {"stock halved, negative holding rounds down", 4, 10, {-3, 0, 9}, 10, {-2, 0, 4}, false},
+        {"money halved", 5, 99, {0, 0, 0}, 49, {0, 0, 0}, false},
+        {"odd money loses the half dollar", 5, 101, {0, 0, 0}, 50, {0, 0, 0}, false},
+        {"one dollar halved to ruin", 5, 1, {0, 0, 0}, 0, {0, 0, 0}, true},
+        {"debts halved round down", 5, -99, {0, 0, 0}, -50, {0, 0, 0}, false},
+    };
+    constexpr std::array<int, 3> kItems{1, 9, 18};
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s("x", raidDraws(c.outcome));
+        GameState& state = s.game.state;
+        state.money = c.money;
+        for (int i = 0; i < 3; ++i) state.holdings[kItems[i] - 1] = c.held[i];
+
+        const std::optional<Next> next = raidEvent(s.game);
+
+        EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
+        EXPECT_EQ(state.money, c.moneyAfter);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(state.holdings[kItems[i] - 1], c.heldAfter[i]);
+        for (const Rgb& entry : s.game.display.colourTable) ASSERT_EQ(entry, Rgb{});
+        EXPECT_EQ(s.game.display.textWindow.top, 21);
+        EXPECT_EQ(s.game.display.textWindow.bottom, 24);
+        EXPECT_EQ(s.game.display.textColour, 15);
+        EXPECT_TRUE(s.platform.keysExhausted()) << "the verdict waits for a key";
+    }
+}
+
+TEST_F(Raid, TuneKeepsTheOctaveLeftByTheRuinedScreen) {
+    Session s("x\ry", raidDraws(1));
+    raidEvent(s.game);
+    ASSERT_FALSE(s.platform.tones().empty());
+    EXPECT_EQ(s.platform.tones().front().hertz, noteHertz(4, 0));
+
+    ruinedScreen(s.game);
+    const std::size_t raidTone = s.platform.tones().size();
+    s.random = ScriptedRandom(raidDraws(1));
+    raidEvent(s.game);
+    ASSERT_GT(s.platform.tones().size(), raidTone);
+    EXPECT_EQ(s.platform.tones()[raidTone].hertz, noteHertz(0, 0));
+}
+
+// The game's own generator, seeded from many clock readings.
+TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
+    constexpr int kArrivals = 16000;
+    int raids = 0;
+    std::array<int, kRaidOutcomes> outcomes{};
+    for (int i = 0; i < kArrivals; ++i) {
+        HeadlessPlatform platform(keyBytes("x"), i * (86400.0 / kArrivals));
+        ClockSeededRandom random([&] { return platform.timeOfDay(); });
+        Game g(platform, random);
+        g.console.setScreenMode(ScreenMode::Graphics320);
+        g.state.money = 1000;
+        g.state.holdings.fill(4);
+        const std::optional<Next> next = raidEvent(g);
+        if (!platform.keysExhausted()) continue;
+        ++raids;
+        const GameState& s = g.state;
+        const int outcome = next                ? 2
+                            : s.holdings[0] == 0 ? 1
+                            : s.money == 0       ? 3
+                            : s.holdings[0] == 2 ? 4
+                                                 : 5;
+        ++outcomes[outcome - 1];
+    }
+    // Five standard deviations either way.
+    EXPECT_NEAR(raids, kArrivals / 8.0, 5 * std::sqrt(kArrivals * (1 / 8.0) * (7 / 8.0)));
+    for (int count : outcomes) EXPECT_NEAR(count, raids / 5.0, 5 * std::sqrt(raids * 0.2 * 0.8));
+}
+
+}  // namespace
+}  // namespace contraband::test
