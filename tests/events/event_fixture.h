@@ -5,18 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "flow/game.h"
 #include "platform/headless_platform.h"
 #include "presentation/random.h"
+#include "support/scenario.h"
 
 namespace contraband::test {
 
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     // After the listed draws every draw gives `rest`.
     explicit ScriptedRandom(std::vector<double> draws, double rest = 0.5)
         : draws_(std::move(draws)), rest_(rest) {}
@@ -24,25 +25,25 @@ public:
     double randomFraction() override { return next_ < draws_.size() ? draws_[next_++] : rest_; }
     int reseeds = 0;
 
-private:
+  private:
     std::vector<double> draws_;
     std::size_t next_ = 0;
     double rest_;
 };
 
 // The data byte i of every test picture: never 0, so a drawn pixel differs from a cleared one.
-inline std::uint8_t patternByte(std::size_t i) { return std::uint8_t(1 + i % 251); }
+inline std::uint8_t patternByte(std::size_t i) {
+    return std::uint8_t(1 + i % 251);
+}
 
-// Runs each test in a fresh folder holding the pictures "ruined" and "fuck" with
-// their colour tables; the working directory is put back afterwards.
+// Runs each test in a game folder whose pictures "ruined" and "fuck", with their
+// colour tables, are patterned so that every drawn pixel can be told apart.
 class EventFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
-    void TearDown() override;
 
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    GameFolder folder_;
+    std::optional<InGameFolder> inFolder_;
 };
 
 std::vector<std::uint8_t> keyBytes(std::string_view keys);

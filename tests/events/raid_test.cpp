@@ -1,9 +1,10 @@
+#include "events/raid.h"
+
 #include <array>
 #include <cmath>
 
 #include "event_fixture.h"
 #include "events/event_screens.h"
-#include "events/raid.h"
 #include "presentation/music.h"
 
 namespace contraband::test {
@@ -12,7 +13,9 @@ namespace {
 class Raid : public EventFolder {};
 
 // The draws that give a raid with the outcome: a roll of 1, then the outcome.
-std::vector<double> raidDraws(int outcome) { return {0.0, (outcome - 0.5) / kRaidOutcomes}; }
+std::vector<double> raidDraws(int outcome) {
+    return {0.0, (outcome - 0.5) / kRaidOutcomes};
+}
 
 TEST_F(Raid, OnlyARollOfOneRaids) {
     for (const double roll : {0.0, 0.1249, 0.125, 0.99}) {
@@ -45,10 +48,20 @@ struct OutcomeCase {
 TEST_F(Raid, EachOutcomeTakesItsShare) {
     const OutcomeCase cases[] = {
         {"stock taken", 1, 40, {3, 0.5f, 7}, 40, {0, 0, 0}, false},
-        {"stock taken from a dealer with no money: ruin waits for the city screen", 1, 0,
-         {3, 0, 0}, 0, {0, 0, 0}, false},
-        {"honest authorities take all even from a rich dealer", 2, 5000, {7, 1, 2}, 5000,
-         {7, 1, 2}, true},
+        {"stock taken from a dealer with no money: ruin waits for the city screen",
+         1,
+         0,
+         {3, 0, 0},
+         0,
+         {0, 0, 0},
+         false},
+        {"honest authorities take all even from a rich dealer",
+         2,
+         5000,
+         {7, 1, 2},
+         5000,
+         {7, 1, 2},
+         true},
         {"money taken, goods kept", 3, 250, {0, 1, 0}, 0, {0, 1, 0}, false},
         {"money taken from a dealer with no goods", 3, 250, {0, 0, 0}, 0, {0, 0, 0}, true},
         {"stock halved", 4, 0, {1, 5, 3}, 0, {0, 2, 1}, false},
@@ -110,7 +123,7 @@ TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
         if (!platform.keysExhausted()) continue;
         ++raids;
         const GameState& s = g.state;
-        const int outcome = next                ? 2
+        const int outcome = next                 ? 2
                             : s.holdings[0] == 0 ? 1
                             : s.money == 0       ? 3
                             : s.holdings[0] == 2 ? 4

@@ -59,7 +59,7 @@ TEST_F(Ruin, SlideMovesFivePixelsAStepLeavingATrailInTheTopRow) {
         {"", 0},
         {"xyz", 15},
         {std::string("\0\x0d", 2), 5},  // a key without character code is no Enter
-        {"\n", 5},  // code 10, not Enter
+        {"\n", 5},                      // code 10, not Enter
         {std::string(64, 'q'), 320},
         {std::string(65, 'q'), 0},  // a pass ends one row lower, then starts again
     };
@@ -69,7 +69,8 @@ TEST_F(Ruin, SlideMovesFivePixelsAStepLeavingATrailInTheTopRow) {
         slideUntilKeysRunOut(s);
         const auto& pixels = s.game.display.pixels;
         for (int k = 0; k < kScreenBytes; ++k) {
-            const std::uint8_t expected = k < c.position ? patternByte(k % 5) : patternByte(k - c.position);
+            const std::uint8_t expected =
+                k < c.position ? patternByte(k % 5) : patternByte(k - c.position);
             ASSERT_EQ(pixels[k], expected) << "screen position " << k;
         }
         // The colour table is the picture's own: entry 1 from data bytes 3 to 5.

@@ -38,8 +38,8 @@ TEST_F(Travel, KeysThatMakeNoJourneyOnlyCloseThePanel) {
         float city;
     };
     const NoJourney cases[] = {
-        {"a", 1}, {"c", 3}, {"d", 4}, {"A", 2}, {"e", 1},
-        {"\r", 1}, {"t", 1}, {std::string("\0H", 2), 1},
+        {"a", 1}, {"c", 3},  {"d", 4}, {"A", 2},
+        {"e", 1}, {"\r", 1}, {"t", 1}, {std::string("\0H", 2), 1},
     };
     for (const NoJourney& c : cases) {
         SCOPED_TRACE(c.key);
