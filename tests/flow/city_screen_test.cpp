@@ -113,5 +113,15 @@ TEST_F(CityScreenTest, HelpPanelPutsBackEveryPixel) {
     EXPECT_TRUE(screenPixels(*s->game) == before);
 }
 
+TEST_F(CityScreenTest, RuinedDealerMeetsTheRuinedScreenBeforeAnyKeyActs) {
+    for (const std::string key : {"q", "h", "t", "d", "x"}) {
+        SCOPED_TRACE("key " + key);
+        auto s = startInMiami(key);
+        s->game->state.money = 0;
+        EXPECT_EQ(s->run(cityScreen), Next{Screen::RuinedScreen});
+        expectMiamiAsShown(*s);
+    }
+}
+
 }  // namespace
 }  // namespace contraband::test
