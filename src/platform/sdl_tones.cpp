@@ -98,6 +98,8 @@ void SdlTones::fill(std::int16_t* samples, int count) {
     for (int i = 0; i < count; ++i) {
         if (playing_.samples == 0 && !nextTone()) {
             std::fill(samples + i, samples + count, std::int16_t{0});
+            // The next tone after a silence starts on its rising edge, like every beep before it.
+            phase_ = 0;
             break;
         }
         float value = 0;
