@@ -1,0 +1,192 @@
+#include "windowed_game.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace contraband::test {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+constexpr double kStartSeconds = 20;
+constexpr double kSettleSeconds = 15;
+
+bool onPath(const std::string& tool) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((fs::path(folder) / tool).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+std::string quote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Reads a binary PPM (P6) as ImageMagick writes it.
+std::optional<Screenshot> readPpm(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    Screenshot shot;
+    if (!(in >> magic >> shot.width >> shot.height >> maximum) || magic != "P6" || maximum != 255)
+        return std::nullopt;
+    in.get();
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    if (!in.read(reinterpret_cast<char*>(shot.rgb.data()), std::streamsize(shot.rgb.size())))
+        return std::nullopt;
+    return shot;
+}
+
+// The game's pixels whose colour in the window is not what the scripted run
+// shows, each read at the centre of the block it is scaled up to.
+int differingPixels(const Screenshot& shot, const RunResult& expected) {
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const int windowX = (2 * x + 1) * shot.width / 640;
+            const int windowY = (2 * y + 1) * shot.height / 400;
+            const std::uint8_t* seen = &shot.rgb[(std::size_t(windowY) * shot.width + windowX) * 3];
+            const std::uint8_t* colour = &expected.palette[expected.pixels[y * 320 + x] * 3];
+            for (int c = 0; c < 3; ++c) {
+                const int six = colour[c] & 0x3F;
+                if (seen[c] != ((six << 2) | (six >> 4))) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
+}
+
+}  // namespace
+
+bool canDriveWindows() {
+    return onPath("xvfb-run") && onPath("xdotool") && onPath("import") && onPath("xauth");
+}
+
+WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environment)
+    : runFolder_(folder.runFolder().string()) {
+    fs::create_directories(runFolder_);
+    const fs::path info = fs::path(runFolder_) / "display";
+    fs::remove(info);
+    // The shell notes where the server is and then becomes the game, keeping its
+    // process id. The X libraries that SDL loads and unloads at run time leave
+    // allocations that a leak check cannot tell from the game's own, so a
+    // sanitizer build checks leaks in the scripted runs only.
+    const std::string script = "echo \"$$ $DISPLAY $XAUTHORITY\" > " + quote(info.string()) +
+                               "; exec env ASAN_OPTIONS=detect_leaks=0 " + environment + " " +
+                               quote(CONTRABAND_EXE) + " >" + quote(runFolder_ + "/window.out") +
+                               " 2>&1";
+    serverPid_ = fork();
+    if (serverPid_ == 0) {
+        setpgid(0, 0);
+        if (chdir(folder.path().c_str()) != 0) _exit(127);
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -nolisten tcp", "sh",
+               "-c", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(serverPid_, serverPid_);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
+    while (std::chrono::steady_clock::now() < deadline && !status_) {
+        std::ifstream in(info);
+        std::string display;
+        std::string authority;
+        if (in >> gamePid_ >> display >> authority) {
+            xEnvironment_ = "DISPLAY=" + quote(display) + " XAUTHORITY=" + quote(authority);
+            return;
+        }
+        waitForExit(0);
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    gamePid_ = -1;
+}
+
+WindowedGame::~WindowedGame() {
+    if (serverPid_ <= 0 || status_) return;
+    kill(-serverPid_, SIGKILL);
+    waitpid(serverPid_, nullptr, 0);
+}
+
+std::string WindowedGame::run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen((xEnvironment_ + " " + command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+    return output;
+}
+
+bool WindowedGame::waitForWindow() {
+    if (gamePid_ <= 0) return false;
+    const std::string found = run("timeout 20 xdotool search --sync --name '^Contraband$'");
+    window_ = found.substr(0, found.find('\n'));
+    if (window_.empty()) return false;
+    // Keys sent to a window without the focus can be lost.
+    run("timeout 10 xdotool windowfocus --sync " + window_);
+    return true;
+}
+
+void WindowedGame::press(const std::string& keys) {
+    run("xdotool key --delay 30 " + keys);
+}
+
+std::optional<Screenshot> WindowedGame::screenshot() {
+    const fs::path file = fs::path(runFolder_) / "window.ppm";
+    fs::remove(file);
+    run("import -window " + window_ + " -depth 8 " + quote("ppm:" + file.string()));
+    return readPpm(file);
+}
+
+int WindowedGame::differingPixelsOnceSettled(const RunResult& expected) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kSettleSeconds);
+    int differing = -1;
+    while (std::chrono::steady_clock::now() < deadline) {
+        // The default window is 4:3 with no border, so its blocks cover it whole.
+        const auto shot = screenshot();
+        if (shot && shot->width * 3 == shot->height * 4) {
+            differing = differingPixels(*shot, expected);
+            if (differing == 0) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return differing;
+}
+
+void WindowedGame::requestQuit() {
+    // SDL turns the signal into the same quit request as closing the window.
+    if (gamePid_ > 0) kill(gamePid_, SIGTERM);
+}
+
+std::optional<int> WindowedGame::waitForExit(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!status_) {
+        int raw = 0;
+        if (waitpid(serverPid_, &raw, WNOHANG) == serverPid_) {
+            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return status_;
+}
+
+}  // namespace contraband::test

@@ -1,0 +1,57 @@
+#pragma once
+// The real game in its window on a virtual X server, driven the way a player
+// would drive it: keys through the X server, screenshots of the window.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace contraband::test {
+
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // width * height * 3
+};
+
+// True when the tools to run and drive a window are installed.
+bool canDriveWindows();
+
+class WindowedGame {
+  public:
+    // Starts the game in `folder` with extra environment settings ("NAME=value ...").
+    WindowedGame(const GameFolder& folder, const std::string& environment);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Waits for the window to appear and gives it the keyboard.
+    bool waitForWindow();
+    // Presses keys, given by their X names ("a", "Return", "Up").
+    void press(const std::string& keys);
+    std::optional<Screenshot> screenshot();
+    // Takes screenshots until the window shows what the scripted run left on its
+    // screen, for a while; the game pixels that still differ (-1: no screenshot).
+    int differingPixelsOnceSettled(const RunResult& expected);
+    // What the desktop sends when the player closes the window or logs out.
+    void requestQuit();
+    // The exit status, or nothing when the game is still running after `seconds`.
+    std::optional<int> waitForExit(double seconds);
+
+  private:
+    std::string run(const std::string& command);
+
+    std::string runFolder_;
+    pid_t serverPid_ = -1;  // xvfb-run, leader of the process group
+    pid_t gamePid_ = -1;
+    std::string xEnvironment_;  // DISPLAY and XAUTHORITY for the tools
+    std::string window_;
+    std::optional<int> status_;
+};
+
+}  // namespace contraband::test
