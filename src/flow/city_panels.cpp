@@ -1,10 +1,11 @@
-#include "flow/city_panels.h"
-
 #include "flow/hand_over.h"
 #include "flow/screens.h"
 
 namespace contraband {
+namespace {
 
+// A panel over the city picture: what it covers is kept in saveUnder and put
+// back when it closes, so the city picture never has to be loaded again.
 void openPanel(Game& g, const Panel& panel, const PanelPlace& place) {
     grabPanel(g.display, g.panels.saveUnder, place.saved);
     drawPanel(g.display, panel, place.drawAt);
@@ -13,6 +14,8 @@ void openPanel(Game& g, const Panel& panel, const PanelPlace& place) {
 void closePanel(Game& g, const PanelPlace& place) {
     drawPanel(g.display, g.panels.saveUnder, place.drawAt);
 }
+
+}  // namespace
 
 void showHelp(Game& g) {
     openPanel(g, g.panels.panelBufferB, panel_places::kHelp);
