@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,42 @@ TEST(RegistryScenario, ANewDealerIsOnFileBeforeTheFirstGame) {
     const RunResult again = runScript(folder, kPastTheTitle + "sBob\\r");
     EXPECT_EQ(again.row(4), padded("Welcome back, Dealer BOB"));
     EXPECT_EQ(again.state()["maxMoves"].number(), 20);
+}
+
+TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
+    // Twenty-one journeys between Miami and Tokyo. The "x" after each answers the
+    // key wait of a raid, and the city screen passes it over when there is none.
+    std::string journeys;
+    for (int i = 0; i < 21; ++i) journeys += i % 2 == 0 ? "tbx" : "tax";
+    const std::string keys = kPastTheTitle + "sbob\\ry" + journeys;
+    // A clock under which the raids on the way halve the money but ruin nobody.
+    constexpr double kClock = 36049;
+
+    GameFolder folder;
+    const RunResult message = runScript(folder, keys.substr(0, keys.size() - 1), kClock);
+    EXPECT_EQ(message.state()["moves"].number(), 21) << "the game did not reach the limit";
+    EXPECT_EQ(message.row(1), padded("You have made the maximum number"));
+    EXPECT_EQ(message.row(2), padded("of moves for this game..."));
+    EXPECT_EQ(message.row(4), padded(""));
+
+    folder.write("dealers.dat", "");
+    const RunResult run = runScript(folder, keys, kClock);
+    ASSERT_EQ(run.state()["pictureName"].string(), "main") << "the game did not end";
+    const std::int32_t money = std::int32_t(run.state()["money"].number());
+    EXPECT_LT(money, 100) << "no raid took money: the clock no longer shows the money saved";
+    const std::string contents = folder.read("dealers.dat");
+    const DealerRecord promoted = topRecord(contents);
+    EXPECT_EQ(promoted.name, "BOB");
+    EXPECT_EQ(rankLetterOf(promoted.rankCode), "b");
+    EXPECT_EQ(promoted.money, money);
+    const DealerRecord created = topRecord(contents.substr(contents.find("\r\n") + 2));
+    EXPECT_EQ(rankLetterOf(created.rankCode), "a");
+    EXPECT_EQ(created.money, 100);
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 2);
+
+    const RunResult next = runScript(folder, kPastTheTitle + "sbob\\r", kClock);
+    EXPECT_EQ(next.row(4), padded("Welcome back, Expert BOB"));
+    EXPECT_EQ(next.state()["maxMoves"].number(), 40);
 }
 
 TEST(RegistryScenario, ASaveThatFailsIsShownAndTheGameGoesOn) {
