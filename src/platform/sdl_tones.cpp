@@ -67,7 +67,12 @@ void SdlTones::start(double hertz, double seconds) {
 
 double SdlTones::secondsLeft() const {
     if (device_ == 0) return std::max(0.0, silentEnd_ - steadySeconds());
-    return static_cast<double>(samplesLeft_.load(std::memory_order_relaxed)) / kSampleRate;
+    // The audio thread fills a buffer ahead of what is heard. A tone handed over
+    // once the last two buffers' worth of the queue is left still follows the one
+    // before it without a gap, so the game is told the tones have ended by then.
+    const std::int64_t ahead = 2 * static_cast<std::int64_t>(kBufferSamples);
+    const std::int64_t left = samplesLeft_.load(std::memory_order_relaxed) - ahead;
+    return static_cast<double>(std::max<std::int64_t>(0, left)) / kSampleRate;
 }
 
 void SdlTones::deviceRemoved(SDL_AudioDeviceID device) {

@@ -22,6 +22,8 @@ class SdlTones {
     SdlTones& operator=(const SdlTones&) = delete;
 
     void start(double hertz, double seconds);
+    // How long until the next tone must be handed over to follow without a gap:
+    // the time left to play, less what the audio thread fills ahead.
     double secondsLeft() const;
     // Without a device nothing wakes a sleeper when the tones end: it has to set its own alarm.
     bool audible() const { return device_ != 0; }

@@ -102,6 +102,9 @@ TEST(WindowSound, MenuBeepsAreExactAndClean) {
         EXPECT_NEAR(heard[i].toneSamples, beeps * kMenuBeepSamples, beeps) << "burst " << i;
         EXPECT_NEAR(heard[i].risingEdges * kSampleRate / heard[i].toneSamples, 3000, 200);
     }
+    // The arrow's second beep was handed over while the first still sounded, and
+    // follows it with no gap of silence.
+    EXPECT_NEAR(double(heard[1].end - heard[1].start + 1), 2 * kMenuBeepSamples, 3);
     // A plain square wave at 3000 Hz folds its 9th, 11th and 13th harmonics back
     // to these frequencies, less than 23 dB under the tone.
     for (const double folded : {17100.0, 11100.0, 5100.0})
