@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "events/event_screens.h"
-#include "presentation/program_end.h"
 
 namespace contraband {
 namespace {
@@ -25,12 +24,6 @@ void showForOneFrame(Game& g) {
          now = g.platform.monotonicSeconds()) {
         g.platform.idle(frameEnd - now);
     }
-}
-
-// A scripted run whose keys are used up can never bring the Enter that ends the
-// slide, so it ends where a key wait would end it.
-void endIfNoKeyCanCome(Game& g) {
-    if (g.platform.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
 }
 
 }  // namespace
@@ -61,7 +54,6 @@ Next ruinedScreen(Game& g) {
                 g.console.clearScreen();
                 return {Screen::MainMenu};
             }
-            if (g.state.key.empty()) endIfNoKeyCanCome(g);
             showForOneFrame(g);
         }
     }

@@ -296,6 +296,9 @@ std::string Console::readKey() {
 
 std::string Console::pollKey() {
     const std::optional<std::uint8_t> key = platform_.pollKeyByte();
+    // A scripted run whose keys are used up ends at a key poll as at a key wait:
+    // a loop that polls could otherwise never end.
+    if (!key && platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
     if (!key) return {};
     std::string text(1, static_cast<char>(*key));
     if (*key == 0)

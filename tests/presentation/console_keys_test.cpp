@@ -21,7 +21,6 @@ TEST(ConsoleKeys, PollKeyReturnsAtOnceAndKeepsAnArrowWhole) {
     ConsoleRig rig("\0Kq"s);
     EXPECT_EQ(rig.console.pollKey(), "\0K"s);
     EXPECT_EQ(rig.console.pollKey(), "q");
-    EXPECT_EQ(rig.console.pollKey(), "");
     EXPECT_EQ(rig.platform.virtualSeconds(), 0);
 }
 
@@ -42,6 +41,7 @@ TEST(ConsoleKeys, WaitingWithNoKeyLeftEndsTheScriptedRun) {
         EXPECT_EQ(end.status, 0);
     }
     EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
+    EXPECT_THROW(rig.console.pollKey(), ProgramEnd);
 }
 
 TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
