@@ -28,4 +28,13 @@ void drawPanel(Display& display, const Panel& buffer, Point at) {
     }
 }
 
+void openPanel(Display& display, Panel& saveUnder, const Panel& panel, const PanelPlace& place) {
+    grabPanel(display, saveUnder, place.saved);
+    drawPanel(display, panel, place.drawAt);
+}
+
+void closePanel(Display& display, const Panel& saveUnder, const PanelPlace& place) {
+    drawPanel(display, saveUnder, place.drawAt);
+}
+
 }  // namespace contraband

@@ -56,4 +56,9 @@ inline constexpr PanelPlace kHelp{{159, 4, 316, 72}, {80, 40}, {80, 40, 237, 134
 void grabPanel(Display& display, Panel& buffer, Rect rect);
 void drawPanel(Display& display, const Panel& buffer, Point at);
 
+// A panel over the screen: what it covers is kept in `saveUnder` and put back
+// when it closes, so the picture under it never has to be loaded again.
+void openPanel(Display& display, Panel& saveUnder, const Panel& panel, const PanelPlace& place);
+void closePanel(Display& display, const Panel& saveUnder, const PanelPlace& place);
+
 }  // namespace contraband

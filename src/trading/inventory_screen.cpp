@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "flow/city.h"
 #include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 
@@ -7,8 +8,6 @@ namespace contraband {
 namespace {
 
 // Picture names of the cities 1 to 4.
-constexpr std::string_view kCityPictures[] = {"miami", "tokyo", "newyork", "montreal"};
-
 // Lists every good held from row 3 on; gives the first row under the list.
 int listHoldings(Game& g) {
     int row = 3;
@@ -45,8 +44,7 @@ Next inventoryScreen(Game& g) {
     console.waitKey();
     console.clearScreen();
     console.setTextWindow(21, 24);
-    const int city = int(g.state.city);
-    if (city >= 1 && city <= 4) g.state.cityPicture = kCityPictures[city - 1];
+    if (const auto picture = cityPictureOf(g.state.city)) g.state.cityPicture = *picture;
     return {Screen::CityScreen};
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The four cities: the number held in `city` and the picture held in `cityPicture`.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace contraband {
+
+struct City {
+    int number;
+    std::string_view picture;
+};
+
+inline constexpr std::array<City, 4> kCities{{
+    {1, "miami"},
+    {2, "tokyo"},
+    {3, "newyork"},
+    {4, "montreal"},
+}};
+
+// The picture of a city number; nothing for a number that names no city.
+inline std::optional<std::string_view> cityPictureOf(float city) {
+    for (const City& c : kCities)
+        if (city == float(c.number)) return c.picture;
+    return std::nullopt;
+}
+
+}  // namespace contraband
