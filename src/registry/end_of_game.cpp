@@ -1,6 +1,7 @@
 #include "registry/dealer_file.h"
 #include "registry/rank_code.h"
 #include "registry/registry_screens.h"
+#include "registry/tokyo_screen.h"
 
 namespace contraband {
 
@@ -9,11 +10,7 @@ std::optional<Next> endOfGame(Game& g) {
     if (state.moves <= state.maxMoves) return std::nullopt;
     Console& console = g.console;
     g.pictures.blackoutPalette();
-    console.clearScreen();
-    state.pictureName = "tokyo";
-    g.pictures.applyPalette();
-    console.clearScreen();
-    console.setTextWindow(1, kTextRows);
+    openTokyoTextScreen(g);
     console.printText("You have made the maximum number", true);
     console.printText("of moves for this game...", true);
     console.printText("", true);

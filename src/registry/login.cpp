@@ -7,6 +7,7 @@
 #include "registry/dealer_file.h"
 #include "registry/dealer_name.h"
 #include "registry/registry_screens.h"
+#include "registry/tokyo_screen.h"
 
 namespace contraband {
 namespace {
@@ -48,11 +49,7 @@ void welcomeBack(Game& g, const Rank& rank, const DealerRecord& record) {
 Next loginDealer(Game& g) {
     Console& console = g.console;
     GameState& state = g.state;
-    console.clearScreen();
-    state.pictureName = "tokyo";
-    g.pictures.applyPalette();
-    console.clearScreen();
-    console.setTextWindow(1, kTextRows);
+    openTokyoTextScreen(g);
     console.printText("Enter Your dealer's name -> ", false);
     state.dealerName = dealerNameOf(console.inputText());
 
