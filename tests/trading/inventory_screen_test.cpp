@@ -6,15 +6,15 @@
 #include <map>
 #include <string>
 
-#include "game_table.h"
+#include "support/game_rig.h"
 #include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 
 namespace contraband {
 namespace {
 
-using test::fullRow;
-using test::GameTable;
+using test::GameRig;
+using test::paddedRow;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -58,17 +58,17 @@ class InventoryTest : public testing::TestWithParam<InventoryCase> {};
 
 TEST_P(InventoryTest, ListsWhatIsHeldThenMoneyAndMovesLeft) {
     const InventoryCase& c = GetParam();
-    GameTable table("");
+    GameRig table("");
     table.g.state.money = 100;
     table.g.state.maxMoves = 20;
     table.g.state.moves = c.moves;
     for (auto [number, holding] : c.holdings) table.g.state.holdings[number - 1] = holding;
     table.g.display.colourTable.fill(Rgb{});  // the city screen blacks it out first
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { inventoryScreen(table.g); }));
-    EXPECT_EQ(table.row(1), fullRow("               You have:"));
+    EXPECT_EQ(table.row(1), paddedRow("               You have:"));
     for (int r = 2; r <= 25; ++r) {
         const auto expected = c.rows.find(r);
-        EXPECT_EQ(table.row(r), fullRow(expected == c.rows.end() ? "" : expected->second))
+        EXPECT_EQ(table.row(r), paddedRow(expected == c.rows.end() ? "" : expected->second))
             << "row " << r;
     }
     EXPECT_EQ(table.g.display.colourTable, defaultColourTable());
@@ -110,21 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Inventory, AnyKeyClearsAndSendsTheDealerBackToHisCity) {
     for (float city : {1.0f, 2.0f, 3.0f, 4.0f}) {
-        GameTable table("x");
+        GameRig table("x");
         table.g.state.city = city;
         table.g.state.holdings[0] = 4;
         table.g.state.money = 7;
         const GameState before = table.g.state;
-        Next next;
-        ASSERT_FALSE(table.runUntilKeysRunOut([&] { next = inventoryScreen(table.g); }));
-        EXPECT_EQ(next, Next{Screen::CityScreen});
+        ASSERT_EQ(table.runUntilKeysRunOut([&] { return inventoryScreen(table.g); }),
+                  Next{Screen::CityScreen});
         const char* pictures[] = {"miami", "tokyo", "newyork", "montreal"};
         EXPECT_EQ(table.g.state.cityPicture, pictures[int(city) - 1]);
         EXPECT_EQ(table.g.state.holdings, before.holdings);
         EXPECT_EQ(table.g.state.money, before.money);
         EXPECT_EQ(table.g.display.textWindow.top, 21);
         EXPECT_EQ(table.g.display.textWindow.bottom, 24);
-        for (int r = 1; r <= 25; ++r) EXPECT_EQ(table.row(r), fullRow("")) << r;
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(table.row(r), paddedRow("")) << r;
     }
 }
 

@@ -2,27 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <optional>
+#include <string>
 
-#include "game_table.h"
+#include "support/game_rig.h"
+#include "support/scenario.h"
 #include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 
 namespace contraband {
 namespace {
 
-using test::GameTable;
+using test::GameRig;
 
-// A picture file (header, then data) of one colour all over, and its colour table.
+// Market pictures of one colour all over, and their colour tables.
 void writeMarketPictures(const test::GameFolder& folder) {
-    const auto file = [](std::size_t size, char fill) {
-        const std::string header = {char(0xFD),     0, char(0xA0), 0, 0, char(size & 0xFF),
-                                    char(size >> 8)};
-        return header + std::string(size, fill);
-    };
     for (const MarketInfo& info : kMarkets) {
-        folder.write(std::string(info.marketPicture) + ".000", file(64000, 9));
-        folder.write(std::string(info.marketPicture) + ".plt", file(768, 21));
+        folder.write(std::string(info.marketPicture) + ".000",
+                     test::imageFile(std::string(64000, 9)));
+        folder.write(std::string(info.marketPicture) + ".plt",
+                     test::imageFile(std::string(768, 21)));
     }
 }
 
@@ -32,7 +31,7 @@ TEST(MarketScreen, ShowsItsPictureAndEveryPriceAtColumn34) {
     test::InGameFolder inFolder(folder);
     for (const MarketInfo& info : kMarkets) {
         SCOPED_TRACE(info.marketPicture);
-        GameTable table("");
+        GameRig table("");
         for (int i = 0; i < kItemCount; ++i) table.g.state.prices[i] = float(100 + i * 17);
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { marketScreen(table.g, info.market); }));
         EXPECT_EQ(table.g.state.pictureName, info.marketPicture);
@@ -68,12 +67,12 @@ TEST(MarketScreen, MenusLeaveTheirKeyForTheTestsThatFollow) {
     test::InGameFolder inFolder(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        GameTable table(c.keys);
+        GameRig table(c.keys);
         table.g.state.money = 100;
         table.g.state.prices.fill(10);
-        Next next;
-        EXPECT_EQ(table.runUntilKeysRunOut([&] { next = marketScreen(table.g, Market::Drugs); }),
-                  !c.leaves);
+        const std::optional<Next> next =
+            table.runUntilKeysRunOut([&] { return marketScreen(table.g, Market::Drugs); });
+        EXPECT_EQ(next.has_value(), c.leaves);
         const auto& tones = table.platform.tones();
         EXPECT_EQ(tones.size(), std::size_t(2 * c.beeps));
         for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -82,9 +81,8 @@ TEST(MarketScreen, MenusLeaveTheirKeyForTheTestsThatFollow) {
         EXPECT_EQ(table.g.state.holdings[0], c.potHeld);
         if (!c.leaves) continue;
         EXPECT_EQ(next, Next{Screen::CityScreen});
-        EXPECT_TRUE(std::ranges::all_of(table.g.display.pixels, [](auto p) { return p == 0; }));
-        EXPECT_TRUE(std::ranges::all_of(table.g.display.colourTable,
-                                        [](const Rgb& rgb) { return rgb == Rgb{}; }));
+        EXPECT_TRUE(table.screenEmpty());
+        EXPECT_TRUE(table.blackedOut());
     }
 }
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game_table.h"
+#include "support/game_rig.h"
 
 namespace contraband {
 namespace {
 
-using test::fullRow;
-using test::GameTable;
+using test::GameRig;
+using test::paddedRow;
 
 const Item& item(int number) {
     return kItemCatalogue[number - 1];
@@ -49,18 +49,18 @@ TEST(TradeDialog, ShowsHoldingMoneyAndPromptThenWaitsForTheQuantity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holdingRow);
-        GameTable table("");
+        GameRig table("");
         table.g.state.money = 100;
         table.g.state.holdings[c.item - 1] = c.holding;
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { openDialog(table.g, c.side, item(c.item)); }));
-        EXPECT_EQ(table.row(21), fullRow(c.holdingRow));
-        EXPECT_EQ(table.row(22), fullRow("You have 100 $"));
+        EXPECT_EQ(table.row(21), paddedRow(c.holdingRow));
+        EXPECT_EQ(table.row(22), paddedRow("You have 100 $"));
         EXPECT_EQ(table.row(23).substr(0, std::string(c.promptRow).size()), c.promptRow);
     }
 }
 
 TEST(TradeDialog, AcidsPromptRunsOnIntoTheLastRow) {
-    GameTable table("");
+    GameRig table("");
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { buyDialog(table.g, item(3)); }));
     EXPECT_EQ(table.row(23), "How many batch of 100 acids ya wanna buy");
     EXPECT_EQ(table.row(24).substr(0, 2), "? ");
@@ -69,37 +69,37 @@ TEST(TradeDialog, AcidsPromptRunsOnIntoTheLastRow) {
 }
 
 TEST(TradeDialog, TooLittleMoneyAsksAgainFromTheStart) {
-    GameTable table("500\r");
+    GameRig table("500\r");
     table.g.state.money = 100;
     table.g.state.prices[0] = 5;
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { buyDialog(table.g, item(1)); }));
-    EXPECT_EQ(table.row(21), fullRow("Not enough money..."));
-    EXPECT_EQ(table.row(22), fullRow(""));
+    EXPECT_EQ(table.row(21), paddedRow("Not enough money..."));
+    EXPECT_EQ(table.row(22), paddedRow(""));
 
-    GameTable again("500\rx20\r");
+    GameRig again("500\rx20\r");
     again.g.state.money = 100;
     again.g.state.prices[0] = 5;
     ASSERT_FALSE(again.runUntilKeysRunOut([&] { buyDialog(again.g, item(1)); }));
     EXPECT_EQ(again.g.state.money, 0);
     EXPECT_EQ(again.g.state.holdings[0], 20);
-    for (int r = 21; r <= 24; ++r) EXPECT_EQ(again.row(r), fullRow("")) << r;
+    for (int r = 21; r <= 24; ++r) EXPECT_EQ(again.row(r), paddedRow("")) << r;
 }
 
 TEST(TradeDialog, SellingWithNothingHeldShowsTheMessageAfterTheQuantity) {
-    GameTable table("4\r");
+    GameRig table("4\r");
     table.g.state.money = 100;
     table.g.state.prices[16] = 50;
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { sellDialog(table.g, item(17)); }));
-    EXPECT_EQ(table.row(21), fullRow("You dont have any packs..."));
+    EXPECT_EQ(table.row(21), paddedRow("You dont have any packs..."));
 
-    GameTable done("4\rx");
+    GameRig done("4\rx");
     done.g.state.money = 100;
     done.g.state.prices[16] = 50;
     ASSERT_FALSE(done.runUntilKeysRunOut([&] { sellDialog(done.g, item(17)); }));
     EXPECT_EQ(done.g.state.money, 100);
     EXPECT_EQ(done.g.state.holdings[16], 0);
     EXPECT_EQ(done.g.state.quantity, 4);
-    EXPECT_EQ(done.row(21), fullRow(""));
+    EXPECT_EQ(done.row(21), paddedRow(""));
 }
 
 TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
@@ -117,7 +117,7 @@ TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        GameTable table(c.keys);
+        GameRig table(c.keys);
         table.g.state.money = 1000;
         for (float& price : table.g.state.prices) price = 10;
         table.g.state.holdings.fill(5);
@@ -135,18 +135,18 @@ TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
                 << number;
         }
         EXPECT_EQ(table.g.state.money, c.item == 0 ? 1000 : c.side == Side::Buy ? 990 : 1010);
-        EXPECT_TRUE(table.platform.tones().empty());
-        EXPECT_EQ(table.row(21), fullRow(""));
+        EXPECT_TRUE(table.silent());
+        EXPECT_EQ(table.row(21), paddedRow(""));
     }
 }
 
 TEST(TradeMenu, AsksWhichItem) {
-    GameTable buy("");
+    GameRig buy("");
     ASSERT_TRUE(buy.runUntilKeysRunOut([&] { buyMenu(buy.g, Market::Drugs); }));
-    EXPECT_EQ(buy.row(21), fullRow("Which item ya wanna buy? "));
-    GameTable sell("");
+    EXPECT_EQ(buy.row(21), paddedRow("Which item ya wanna buy? "));
+    GameRig sell("");
     ASSERT_TRUE(sell.runUntilKeysRunOut([&] { sellMenu(sell.g, Market::Drugs); }));
-    EXPECT_EQ(sell.row(21), fullRow("Which item ya wanna sell? "));
+    EXPECT_EQ(sell.row(21), paddedRow("Which item ya wanna sell? "));
 }
 
 }  // namespace

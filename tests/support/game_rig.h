@@ -1,0 +1,75 @@
+#pragma once
+// A whole game run in-process on scripted keys: its screens are called
+// directly, and what they show is read back as text.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "flow/game.h"
+#include "platform/headless_platform.h"
+#include "presentation/program_end.h"
+
+namespace contraband::test {
+
+class GameRig {
+  public:
+    // A game in the 320x200 mode, as every screen of a game finds it, with the
+    // clock at `clock` seconds past midnight and the game's own generator.
+    explicit GameRig(std::string_view keys, double clock = 36000.0);
+    // The same, drawing from `random`, which must outlive the rig.
+    GameRig(std::string_view keys, double clock, RandomSource& random);
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+
+    // Runs `step` until it is done or waits for a key after the script is used
+    // up; any other end of the program goes on to the caller. A step with an
+    // answer gives it, or nothing when it was left waiting; a step without one
+    // gives true when it was left waiting.
+    template <typename Step>
+    auto runUntilKeysRunOut(Step&& step) {
+        using Answer = std::invoke_result_t<Step&>;
+        if constexpr (std::is_void_v<Answer>) {
+            const std::optional<bool> done = runUntilKeysRunOut([&] {
+                step();
+                return true;
+            });
+            return !done.has_value();
+        } else {
+            try {
+                return std::optional<Answer>(step());
+            } catch (const ProgramEnd& end) {
+                if (end.kind != ProgramEnd::Kind::KeysExhausted) throw;
+                return std::optional<Answer>();
+            }
+        }
+    }
+
+    // Row r (1-based) of the 40-column text grid, as the player sees it.
+    std::string row(int r) const;
+    bool silent() const { return platform.tones().empty(); }
+    bool blackedOut() const;   // every colour-table entry black
+    bool screenEmpty() const;  // every pixel colour 0
+
+    HeadlessPlatform platform;
+
+  private:
+    std::unique_ptr<RandomSource> ownRandom_;  // when the caller brings none
+    std::unique_ptr<Game> game_;               // the display is large: kept off the stack
+
+  public:
+    Game& g;
+};
+
+// `text` from column 1, blanks after it to a whole row of 40 cells.
+std::string paddedRow(std::string_view text);
+
+// A picture or colour-table file: the 7-byte header, whose length field says
+// `lengthField`, then `data`.
+std::string imageFile(std::string_view data, std::size_t lengthField);
+std::string imageFile(std::string_view data);
+
+}  // namespace contraband::test
