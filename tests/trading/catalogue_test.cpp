@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "item_names.h"
+
 namespace contraband {
 namespace {
 
@@ -53,26 +55,8 @@ TEST(Catalogue, PricesStandEveryOtherRowFromTheMarketsFirst) {
 }
 
 TEST(Catalogue, ListsAndDrawsPutTheDrugsInTheirOwnOrder) {
-    const std::vector<std::string> expected = {"Oz of Pot",
-                                               "Oz of Hashish",
-                                               "Half oz of Mescaline",
-                                               "Grams of PCP",
-                                               "Blue Acids",
-                                               "Cartoons of Extra 'M'",
-                                               "Cartoons of Delauriers",
-                                               "Cartoons of Flyer's",
-                                               "Cartoons of Margoro",
-                                               "Cartoons of Canal",
-                                               "x 24 Back Slash Beer",
-                                               "x 24 Motton beer",
-                                               "x 24 L'ostie d'Beer",
-                                               "x 24 Wild Thing Beer",
-                                               "Bottles of Vodka",
-                                               "Guns",
-                                               "Ammo packs",
-                                               "False 100$ bills"};
-    EXPECT_EQ(namesOf(itemsInInventoryOrder()), expected);
-    EXPECT_EQ(namesOf(itemsInDrawOrder()), expected);
+    EXPECT_EQ(namesOf(itemsInInventoryOrder()), test::kItemNamesInListOrder);
+    EXPECT_EQ(namesOf(itemsInDrawOrder()), test::kItemNamesInListOrder);
 }
 
 TEST(Catalogue, TextsKeepTheirOwnQuirks) {

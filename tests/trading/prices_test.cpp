@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
+#include "item_names.h"
+#include "support/game_rig.h"
 #include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 
@@ -31,38 +31,14 @@ class MarkedDraws final : public RandomSource {
     int draws_ = 0;
 };
 
-struct PriceTable {
-    explicit PriceTable(RandomSource& random) : platform({}, 36000.0), g(platform, random) {}
-    HeadlessPlatform platform;
-    Game g;
-};
-
 TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
-    const char* expectedOrder[] = {"Oz of Pot",
-                                   "Oz of Hashish",
-                                   "Half oz of Mescaline",
-                                   "Grams of PCP",
-                                   "Blue Acids",
-                                   "Cartoons of Extra 'M'",
-                                   "Cartoons of Delauriers",
-                                   "Cartoons of Flyer's",
-                                   "Cartoons of Margoro",
-                                   "Cartoons of Canal",
-                                   "x 24 Back Slash Beer",
-                                   "x 24 Motton beer",
-                                   "x 24 L'ostie d'Beer",
-                                   "x 24 Wild Thing Beer",
-                                   "Bottles of Vodka",
-                                   "Guns",
-                                   "Ammo packs",
-                                   "False 100$ bills"};
     for (int draw = 1; draw <= kItemCount; ++draw) {
         MarkedDraws random(draw);
-        PriceTable table(random);
+        test::GameRig table("", 36000.0, random);
         rollPrices(table.g);
         EXPECT_EQ(random.log, "s" + std::string(kItemCount, 'd'));
         for (const Item& item : kItemCatalogue) {
-            const bool marked = item.inventoryName == expectedOrder[draw - 1];
+            const bool marked = item.inventoryName == test::kItemNamesInListOrder[draw - 1];
             const int expected = marked ? item.priceBase + item.priceSpan - 1 : item.priceBase;
             EXPECT_EQ(table.g.state.prices[item.number - 1], expected)
                 << "draw " << draw << ": " << item.inventoryName;
@@ -71,9 +47,8 @@ TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
 }
 
 TEST(RollPrices, EveryPriceIsWholeAndEveryValueOfItsRangeOccurs) {
-    HeadlessPlatform platform({}, 36000.0);
-    ClockSeededRandom random([&] { return platform.timeOfDay(); });
-    Game g(platform, random);
+    test::GameRig rig("");
+    Game& g = rig.g;
     std::vector<std::vector<int>> seen(kItemCount);
     for (const Item& item : kItemCatalogue) seen[item.number - 1].assign(item.priceSpan, 0);
     // Under one unchanged clock reading every call must still draw afresh.
