@@ -51,7 +51,7 @@ TEST(FindBestDealer, TheRichestRecordAndTheNewestOfEqualOnes) {
 
 TEST(BestDealerScreen, ShowsTheRecordCentredOverThePicture) {
     RegistryGame game(recordLine("ann", 'b', 50) + recordLine("JOHN", 'd', 12345));
-    game.runUntilKeysRunOut([&] { bestDealerScreen(game.g); });
+    EXPECT_TRUE(game.runUntilKeysRunOut([&] { bestDealerScreen(game.g); }));
     // Each line starts at column INT(20 - length / 2) + 1.
     EXPECT_EQ(game.row(8).substr(18, 4), "JOHN");
     EXPECT_EQ(game.row(9).substr(15, 10), "Rank: Guru");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,8 +12,8 @@
 namespace contraband {
 namespace {
 
+using test::paddedRow;
 using test::RegistryGame;
-using test::shown;
 
 // The records of the file, with a check that each line ends in CR LF.
 std::vector<DealerRecord> crlfRecords(const std::string& contents) {
@@ -48,8 +47,7 @@ TEST(RewriteDealerFile, EachSaveAddsOneRecordOnTop) {
     for (const DealerRecord& record : records) EXPECT_EQ(record.rankCode.size(), 51u);
     EXPECT_NE(records[0].rankCode.substr(0, 10), records[1].rankCode.substr(0, 10));
     EXPECT_FALSE(game.folder.exists("temp.dat"));
-    EXPECT_TRUE(std::ranges::all_of(game.g.display.colourTable, [](Rgb c) { return c == Rgb{}; }))
-        << "a save blacks out the colour table";
+    EXPECT_TRUE(game.blackedOut()) << "a save blacks out the colour table";
 }
 
 TEST(RewriteDealerFile, KeepsEveryOldByteBelowTheNewRecord) {
@@ -95,12 +93,13 @@ TEST(RewriteDealerFile, AFailedSaveSaysSoAndWaitsForAKey) {
         game.g.console.printText("Saving your dealer...", true);
         RenameFails renameFails;
         testing::internal::CaptureStderr();
-        game.runUntilKeysRunOut([&] { rewriteDealerFile(game.g, "JOHN", "b", 10, renameFails); });
+        EXPECT_TRUE(game.runUntilKeysRunOut(
+            [&] { rewriteDealerFile(game.g, "JOHN", "b", 10, renameFails); }));
         const std::string stderrText = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(game.row(1), shown("Saving your dealer..."));
-        EXPECT_EQ(game.row(3), shown("YOUR DEALER WAS NOT SAVED!"));
-        EXPECT_EQ(game.row(4), shown(reason).substr(0, 40));
+        EXPECT_EQ(game.row(1), paddedRow("Saving your dealer..."));
+        EXPECT_EQ(game.row(3), paddedRow("YOUR DEALER WAS NOT SAVED!"));
+        EXPECT_EQ(game.row(4), paddedRow(reason).substr(0, 40));
         EXPECT_EQ(game.g.display.colourTable[15], (Rgb{63, 63, 63})) << "the message is unseen";
         EXPECT_NE(stderrText.find(reason), std::string::npos) << stderrText;
         EXPECT_FALSE(game.folder.exists("temp.dat"));
@@ -117,7 +116,7 @@ TEST(RewriteDealerFile, AFailedSaveGoesOnAfterTheKeyAsASaveWould) {
     EXPECT_FALSE(rewriteDealerFile(game.g, "JOHN", "b", 10, renameFails));
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(game.platform.keysExhausted());
-    EXPECT_TRUE(std::ranges::all_of(game.g.display.colourTable, [](Rgb c) { return c == Rgb{}; }));
+    EXPECT_TRUE(game.blackedOut());
     EXPECT_EQ(game.dealers(), "");
 }
 

@@ -10,8 +10,8 @@
 namespace contraband {
 namespace {
 
+using test::paddedRow;
 using test::RegistryGame;
-using test::shown;
 
 TEST(EndOfGame, NothingHappensWhileTheLimitHolds) {
     for (const float moves : {0.0f, 1.0f, 20.0f}) {
@@ -30,10 +30,10 @@ TEST(EndOfGame, TellsTheDealerBeforeSaving) {
     game.g.state.moves = 21;
     game.g.state.maxMoves = 20;
     game.g.state.rankLetter = "a";
-    game.runUntilKeysRunOut([&] { endOfGame(game.g); });
-    EXPECT_EQ(game.row(1), shown("You have made the maximum number"));
-    EXPECT_EQ(game.row(2), shown("of moves for this game..."));
-    EXPECT_EQ(game.row(3), shown(""));
+    EXPECT_TRUE(game.runUntilKeysRunOut([&] { endOfGame(game.g); }));
+    EXPECT_EQ(game.row(1), paddedRow("You have made the maximum number"));
+    EXPECT_EQ(game.row(2), paddedRow("of moves for this game..."));
+    EXPECT_EQ(game.row(3), paddedRow(""));
     EXPECT_EQ(game.g.state.rankLetter, "b") << "the promotion comes before the key";
     EXPECT_EQ(game.dealers(), "") << "saved before the key";
 }
@@ -60,7 +60,7 @@ TEST(EndOfGame, PromotesAndSavesTheMoneyOnTop) {
         EXPECT_EQ(top.name, "JOHN");
         EXPECT_EQ(rankLetterOf(top.rankCode), c.promoted);
         EXPECT_EQ(top.money, c.money);
-        EXPECT_EQ(game.row(4), shown("")) << "the screen is cleared before the menu";
+        EXPECT_EQ(game.row(4), paddedRow("")) << "the screen is cleared before the menu";
     }
 }
 

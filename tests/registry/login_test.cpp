@@ -13,8 +13,8 @@
 namespace contraband {
 namespace {
 
+using test::paddedRow;
 using test::RegistryGame;
-using test::shown;
 
 // A record of the file with the letter at its place in an otherwise plain code.
 std::string recordLine(std::string_view name, char letter, int money = 100) {
@@ -39,9 +39,9 @@ TEST(LoginDealer, AReturningDealerIsWelcomedWithTheNewestRank) {
     for (const Case& c : cases) {
         RegistryGame game(c.dealers, c.typed + "\r");
         game.g.state.moves = 25;
-        game.runUntilKeysRunOut([&] { loginDealer(game.g); });
-        EXPECT_EQ(game.row(1), shown("Enter Your dealer's name -> " + c.typed)) << c.typed;
-        EXPECT_EQ(game.row(4), shown(c.welcome));
+        EXPECT_TRUE(game.runUntilKeysRunOut([&] { loginDealer(game.g); }));
+        EXPECT_EQ(game.row(1), paddedRow("Enter Your dealer's name -> " + c.typed)) << c.typed;
+        EXPECT_EQ(game.row(4), paddedRow(c.welcome));
         const GameState& state = game.g.state;
         EXPECT_EQ(state.dealerName, c.name);
         EXPECT_EQ(state.rankLetter, c.letter);
@@ -56,7 +56,7 @@ TEST(LoginDealer, AfterTheWelcomeKeyAGameStarts) {
     const std::string dealers = recordLine("JOHN", 'b');
     RegistryGame game(dealers, "JOHN\r ");
     EXPECT_EQ(loginDealer(game.g), Next{Screen::NewGame});
-    EXPECT_EQ(game.row(1), shown(""));
+    EXPECT_EQ(game.row(1), paddedRow(""));
     EXPECT_EQ(game.dealers(), dealers) << "a login writes nothing";
 }
 
@@ -72,10 +72,10 @@ TEST(LoginDealer, NamesNotFoundExactlyLeadToTheNewDealerQuestion) {
     };
     for (const Case& c : cases) {
         RegistryGame game(c.dealers, c.typed + "\r");
-        game.runUntilKeysRunOut([&] { loginDealer(game.g); });
-        EXPECT_EQ(game.row(1), shown("Dealer not Found...")) << c.typed;
-        EXPECT_EQ(game.row(3), shown(c.question));
-        EXPECT_EQ(game.row(4), shown("to be a new dealer? (y/n)"));
+        EXPECT_TRUE(game.runUntilKeysRunOut([&] { loginDealer(game.g); }));
+        EXPECT_EQ(game.row(1), paddedRow("Dealer not Found...")) << c.typed;
+        EXPECT_EQ(game.row(3), paddedRow(c.question));
+        EXPECT_EQ(game.row(4), paddedRow("to be a new dealer? (y/n)"));
     }
 }
 
@@ -121,10 +121,10 @@ TEST(LoginDealer, AMissingDealerFileStopsTheProgram) {
 TEST(CreateDealer, OnlyLowerCaseYOrNAnswers) {
     RegistryGame game("", "YNx\x1b");
     game.g.state.dealerName = "BOB";
-    game.runUntilKeysRunOut([&] { createDealer(game.g); });
-    EXPECT_EQ(game.row(3), shown("Dou you want BOB"));
-    EXPECT_EQ(game.row(5), shown(""));
-    EXPECT_TRUE(game.platform.tones().empty()) << "a wrong key made a sound";
+    EXPECT_TRUE(game.runUntilKeysRunOut([&] { createDealer(game.g); }));
+    EXPECT_EQ(game.row(3), paddedRow("Dou you want BOB"));
+    EXPECT_EQ(game.row(5), paddedRow(""));
+    EXPECT_TRUE(game.silent()) << "a wrong key made a sound";
     EXPECT_EQ(game.dealers(), "");
 }
 
@@ -136,7 +136,7 @@ TEST(CreateDealer, NoGoesBackToTheMenuWithNothingWritten) {
     EXPECT_EQ(createDealer(game.g), Next{Screen::MainMenu});
     EXPECT_EQ(game.dealers(), dealers);
     EXPECT_EQ(game.g.state.rankLetter, "c");
-    EXPECT_EQ(game.row(1), shown(""));
+    EXPECT_EQ(game.row(1), paddedRow(""));
 }
 
 TEST(CreateDealer, YesWritesALowestRankRecordOnTopAndStartsAGame) {
