@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "flow_session.h"
+#include "picture_files.h"
+#include "support/scenario.h"
 
 namespace contraband::test {
 namespace {

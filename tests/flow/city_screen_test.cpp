@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "flow_session.h"
+#include "flow/screens.h"
+#include "picture_files.h"
+#include "support/game_rig.h"
+#include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
@@ -11,16 +15,16 @@ namespace {
 class CityScreenTest : public ::testing::Test {
   protected:
     // A game started in Miami as after a login, then the keys played on the city screen.
-    std::unique_ptr<Session> startInMiami(const std::string& cityKeys) {
-        auto s = std::make_unique<Session>("xx" + cityKeys);
-        titleSequence(*s->game);
-        newGame(*s->game);
+    std::unique_ptr<GameRig> startInMiami(const std::string& cityKeys) {
+        auto s = std::make_unique<GameRig>("xx" + cityKeys);
+        titleSequence(s->g);
+        newGame(s->g);
         return s;
     }
 
-    void expectMiamiAsShown(const Session& s) {
-        EXPECT_TRUE(screenPixels(*s.game) == picturePixels("miami"));
-        EXPECT_TRUE(s.game->display.colourTable == paletteOf("miami"));
+    void expectMiamiAsShown(const GameRig& s) {
+        EXPECT_TRUE(screenPixels(s.g) == picturePixels("miami"));
+        EXPECT_TRUE(s.g.display.colourTable == paletteOf("miami"));
     }
 
     GameFolder folder;
@@ -33,7 +37,7 @@ TEST_F(CityScreenTest, KeysItDoesNotUseChangeNothing) {
     for (const std::string& key : keys) {
         SCOPED_TRACE("key " + key);
         auto s = startInMiami(key);
-        EXPECT_EQ(s->run(cityScreen), std::nullopt);
+        EXPECT_EQ(s->runUntilKeysRunOut([&] { return cityScreen(s->g); }), std::nullopt);
         expectMiamiAsShown(*s);
         EXPECT_TRUE(s->silent());
     }
@@ -62,7 +66,7 @@ TEST_F(CityScreenTest, KeysThatLeaveBlackOutAndClear) {
     for (const Case& c : cases) {
         SCOPED_TRACE("keys " + c.keys);
         auto s = startInMiami(c.keys);
-        EXPECT_EQ(s->run(cityScreen), c.next);
+        EXPECT_EQ(s->runUntilKeysRunOut([&] { return cityScreen(s->g); }), c.next);
         EXPECT_TRUE(s->blackedOut());
         EXPECT_TRUE(s->screenEmpty());
         EXPECT_TRUE(s->silent());
@@ -73,9 +77,9 @@ TEST_F(CityScreenTest, OtherQuitAnswersOnlyCloseThePanel) {
     for (const std::string answer : {"t", "h", "i", "q", "n", "Y"}) {
         SCOPED_TRACE("answer " + answer);
         auto s = startInMiami("q" + answer);
-        EXPECT_EQ(s->run(cityScreen), std::nullopt);
+        EXPECT_EQ(s->runUntilKeysRunOut([&] { return cityScreen(s->g); }), std::nullopt);
         expectMiamiAsShown(*s);
-        EXPECT_EQ(s->game->state.key, answer);
+        EXPECT_EQ(s->g.state.key, answer);
     }
 }
 
@@ -88,18 +92,18 @@ TEST_F(CityScreenTest, PanelsCoverTheirRectangleUntilAKey) {
         SCOPED_TRACE("panel " + c.key);
         const PanelPlace& p = c.place;
         auto s = startInMiami(c.key);
-        EXPECT_EQ(s->run(cityScreen), std::nullopt);
+        EXPECT_EQ(s->runUntilKeysRunOut([&] { return cityScreen(s->g); }), std::nullopt);
         const Rect drawn{p.drawAt.x, p.drawAt.y, p.drawAt.x + p.grab.width() - 1,
                          p.drawAt.y + p.grab.height() - 1};
-        EXPECT_TRUE(screenRect(*s->game, drawn) == pictureRect("misc", p.grab));
-        EXPECT_TRUE(s->game->display.colourTable == paletteOf("miami"));
+        EXPECT_TRUE(screenRect(s->g, drawn) == pictureRect("misc", p.grab));
+        EXPECT_TRUE(s->g.display.colourTable == paletteOf("miami"));
 
         // Every pixel outside the panel is still the city's.
         std::vector<std::uint8_t> expected = picturePixels("miami");
         for (int y = drawn.y1; y <= drawn.y2; ++y)
             for (int x = drawn.x1; x <= drawn.x2; ++x)
-                expected[y * kScreenWidth + x] = s->game->display.pixels[y * kScreenWidth + x];
-        EXPECT_TRUE(screenPixels(*s->game) == expected);
+                expected[y * kScreenWidth + x] = s->g.display.pixels[y * kScreenWidth + x];
+        EXPECT_TRUE(screenPixels(s->g) == expected);
     }
 }
 
@@ -107,18 +111,19 @@ TEST_F(CityScreenTest, HelpPanelPutsBackEveryPixel) {
     auto s = startInMiami("x");
     // A screen without flat areas, so that a rectangle put back out of place would show.
     for (int i = 0; i < kScreenBytes; ++i)
-        s->game->display.pixels[i] = std::uint8_t((i % kScreenWidth) * 7 + (i / kScreenWidth) * 13);
-    const std::vector<std::uint8_t> before = screenPixels(*s->game);
-    showHelp(*s->game);
-    EXPECT_TRUE(screenPixels(*s->game) == before);
+        s->g.display.pixels[i] = std::uint8_t((i % kScreenWidth) * 7 + (i / kScreenWidth) * 13);
+    const std::vector<std::uint8_t> before = screenPixels(s->g);
+    showHelp(s->g);
+    EXPECT_TRUE(screenPixels(s->g) == before);
 }
 
 TEST_F(CityScreenTest, RuinedDealerMeetsTheRuinedScreenBeforeAnyKeyActs) {
     for (const std::string key : {"q", "h", "t", "d", "x"}) {
         SCOPED_TRACE("key " + key);
         auto s = startInMiami(key);
-        s->game->state.money = 0;
-        EXPECT_EQ(s->run(cityScreen), Next{Screen::RuinedScreen});
+        s->g.state.money = 0;
+        EXPECT_EQ(s->runUntilKeysRunOut([&] { return cityScreen(s->g); }),
+                  Next{Screen::RuinedScreen});
         expectMiamiAsShown(*s);
     }
 }

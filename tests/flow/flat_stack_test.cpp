@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "flow_session.h"
+#include "flow/screens.h"
+#include "platform/headless_platform.h"
+#include "support/scenario.h"
 
 namespace contraband::test {
 namespace {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "flow_session.h"
+#include "flow/screens.h"
+#include "picture_files.h"
+#include "support/game_rig.h"
+#include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
@@ -8,8 +11,8 @@ namespace {
 TEST(NewGame, StartsInMiamiWithAHundredDollarsAndKeepsWhatTheLoginSet) {
     GameFolder folder;
     InGameFolder inFolder(folder);
-    Session s("xx");
-    Game& g = *s.game;
+    GameRig s("xx");
+    Game& g = s.g;
     titleSequence(g);
     // What a finished game and the login leave behind.
     GameState& st = g.state;
@@ -48,8 +51,8 @@ TEST(NewGame, StartsInMiamiWithAHundredDollarsAndKeepsWhatTheLoginSet) {
 TEST(NewGame, GrabsTravelAndHelpPanelsAndLeavesTheQuitPanel) {
     GameFolder folder;
     InGameFolder inFolder(folder);
-    Session s("xx");
-    Game& g = *s.game;
+    GameRig s("xx");
+    Game& g = s.g;
     titleSequence(g);
     g.panels.panelBufferC.pixels.assign(g.panels.panelBufferC.pixels.size(), 9);
 

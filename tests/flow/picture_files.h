@@ -1,55 +1,18 @@
 #pragma once
-// Runs the game's screens in-process, inside a game folder, with a key script.
+// What the picture and colour-table files of the game folder hold, and what
+// the screen shows, for comparing the two.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "flow/screens.h"
-#include "platform/headless_platform.h"
-#include "presentation/program_end.h"
-#include "support/scenario.h"
+#include "flow/game.h"
 
 namespace contraband::test {
-
-struct Session {
-    explicit Session(std::string_view keys)
-        : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 36000.0),
-          random([this] { return platform.timeOfDay(); }),
-          game(std::make_unique<Game>(platform, random)) {}
-
-    // The screen's answer, or nothing when it was still waiting for a key as the script ran out.
-    template <class ScreenFunction>
-    std::optional<Next> run(ScreenFunction screen) {
-        try {
-            return screen(*game);
-        } catch (const ProgramEnd& end) {
-            if (end.kind != ProgramEnd::Kind::KeysExhausted) throw;
-            return std::nullopt;
-        }
-    }
-
-    bool silent() const { return platform.tones().empty(); }
-    bool blackedOut() const {
-        for (const Rgb& entry : game->display.colourTable)
-            if (entry != Rgb{}) return false;
-        return true;
-    }
-    bool screenEmpty() const {
-        for (std::uint8_t p : game->display.pixels)
-            if (p != 0) return false;
-        return true;
-    }
-
-    HeadlessPlatform platform;
-    ClockSeededRandom random;
-    std::unique_ptr<Game> game;  // the display is large: keep it off the stack
-};
 
 // The data bytes of a picture or colour-table file, past its 7-byte header.
 inline std::vector<std::uint8_t> fileData(const std::string& name) {
