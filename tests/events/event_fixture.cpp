@@ -5,8 +5,9 @@
 namespace contraband::test {
 namespace {
 
-std::string imageFile(std::size_t length, std::size_t shift) {
-    std::string bytes{'\xFD', 0, '\xA0', 0, 0, char(length & 0xFF), char(length >> 8)};
+// `length` bytes of the pattern, from its byte `shift` on.
+std::string patterned(std::size_t length, std::size_t shift) {
+    std::string bytes;
     for (std::size_t i = 0; i < length; ++i) bytes += char(patternByte(i + shift));
     return bytes;
 }
@@ -15,14 +16,10 @@ std::string imageFile(std::size_t length, std::size_t shift) {
 
 void EventFolder::SetUp() {
     for (const char* base : {"ruined", "fuck"}) {
-        folder_.write(std::string(base) + ".000", imageFile(kScreenBytes, 0));
-        folder_.write(std::string(base) + ".plt", imageFile(768, 7));
+        folder_.write(std::string(base) + ".000", imageFile(patterned(kScreenBytes, 0)));
+        folder_.write(std::string(base) + ".plt", imageFile(patterned(768, 7)));
     }
     inFolder_.emplace(folder_);
-}
-
-std::vector<std::uint8_t> keyBytes(std::string_view keys) {
-    return {keys.begin(), keys.end()};
 }
 
 }  // namespace contraband::test

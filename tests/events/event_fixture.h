@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
 #include "presentation/random.h"
+#include "support/game_rig.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -46,17 +46,15 @@ class EventFolder : public ::testing::Test {
     std::optional<InGameFolder> inFolder_;
 };
 
-std::vector<std::uint8_t> keyBytes(std::string_view keys);
-
-// A game in the 320x200 mode, as every screen of a game finds it.
-struct Session {
-    Session(std::string_view keys, std::vector<double> draws)
-        : platform(keyBytes(keys), 0), random(std::move(draws)), game(platform, random) {
-        game.console.setScreenMode(ScreenMode::Graphics320);
-    }
-    HeadlessPlatform platform;
+// The draws are made before the game that holds on to them.
+struct ScriptedDraws {
     ScriptedRandom random;
-    Game game;
+};
+
+// A game on the rig, its clock at midnight and its draws the test's.
+struct Session : ScriptedDraws, GameRig {
+    Session(std::string_view keys, std::vector<double> draws)
+        : ScriptedDraws{ScriptedRandom(std::move(draws))}, GameRig(keys, 0, random) {}
 };
 
 }  // namespace contraband::test

@@ -21,17 +21,17 @@ TEST_F(Raid, OnlyARollOfOneRaids) {
     for (const double roll : {0.0, 0.1249, 0.125, 0.99}) {
         SCOPED_TRACE(roll);
         Session s("x", {roll, 0.1});
-        s.game.state.money = 100;
-        s.game.display.pixels.fill(3);
-        s.game.display.colourTable.fill(Rgb{1, 2, 3});
-        const std::optional<Next> next = raidEvent(s.game);
+        s.g.state.money = 100;
+        s.g.display.pixels.fill(3);
+        s.g.display.colourTable.fill(Rgb{1, 2, 3});
+        const std::optional<Next> next = raidEvent(s.g);
         EXPECT_EQ(next, std::nullopt);
         EXPECT_EQ(s.random.reseeds, 1);
         const bool raided = roll < 0.125;
-        EXPECT_EQ(s.platform.tones().empty(), !raided);
-        EXPECT_EQ(s.game.display.pixels[0] == 3, !raided);
-        EXPECT_EQ(s.game.display.colourTable[0] == (Rgb{1, 2, 3}), !raided);
-        EXPECT_EQ(s.game.state.pictureName, raided ? "fuck" : "");
+        EXPECT_EQ(s.silent(), !raided);
+        EXPECT_EQ(s.g.display.pixels[0] == 3, !raided);
+        EXPECT_EQ(s.g.display.colourTable[0] == (Rgb{1, 2, 3}), !raided);
+        EXPECT_EQ(s.g.state.pictureName, raided ? "fuck" : "");
     }
 }
 
@@ -76,33 +76,33 @@ TEST_F(Raid, EachOutcomeTakesItsShare) {
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Session s("x", raidDraws(c.outcome));
-        GameState& state = s.game.state;
+        GameState& state = s.g.state;
         state.money = c.money;
         for (int i = 0; i < 3; ++i) state.holdings[kItems[i] - 1] = c.held[i];
 
-        const std::optional<Next> next = raidEvent(s.game);
+        const std::optional<Next> next = raidEvent(s.g);
 
         EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
         EXPECT_EQ(state.money, c.moneyAfter);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(state.holdings[kItems[i] - 1], c.heldAfter[i]);
-        for (const Rgb& entry : s.game.display.colourTable) ASSERT_EQ(entry, Rgb{});
-        EXPECT_EQ(s.game.display.textWindow.top, 21);
-        EXPECT_EQ(s.game.display.textWindow.bottom, 24);
-        EXPECT_EQ(s.game.display.textColour, 15);
+        ASSERT_TRUE(s.blackedOut());
+        EXPECT_EQ(s.g.display.textWindow.top, 21);
+        EXPECT_EQ(s.g.display.textWindow.bottom, 24);
+        EXPECT_EQ(s.g.display.textColour, 15);
         EXPECT_TRUE(s.platform.keysExhausted()) << "the verdict waits for a key";
     }
 }
 
 TEST_F(Raid, TuneKeepsTheOctaveLeftByTheRuinedScreen) {
     Session s("x\ry", raidDraws(1));
-    raidEvent(s.game);
+    raidEvent(s.g);
     ASSERT_FALSE(s.platform.tones().empty());
     EXPECT_EQ(s.platform.tones().front().hertz, noteHertz(4, 0));
 
-    ruinedScreen(s.game);
+    ruinedScreen(s.g);
     const std::size_t raidTone = s.platform.tones().size();
     s.random = ScriptedRandom(raidDraws(1));
-    raidEvent(s.game);
+    raidEvent(s.g);
     ASSERT_GT(s.platform.tones().size(), raidTone);
     EXPECT_EQ(s.platform.tones()[raidTone].hertz, noteHertz(0, 0));
 }
@@ -113,14 +113,12 @@ TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
     int raids = 0;
     std::array<int, kRaidOutcomes> outcomes{};
     for (int i = 0; i < kArrivals; ++i) {
-        HeadlessPlatform platform(keyBytes("x"), i * (86400.0 / kArrivals));
-        ClockSeededRandom random([&] { return platform.timeOfDay(); });
-        Game g(platform, random);
-        g.console.setScreenMode(ScreenMode::Graphics320);
+        GameRig rig("x", i * (86400.0 / kArrivals));
+        Game& g = rig.g;
         g.state.money = 1000;
         g.state.holdings.fill(4);
         const std::optional<Next> next = raidEvent(g);
-        if (!platform.keysExhausted()) continue;
+        if (!rig.platform.keysExhausted()) continue;
         ++raids;
         const GameState& s = g.state;
         const int outcome = next                 ? 2

@@ -2,7 +2,6 @@
 
 #include "event_fixture.h"
 #include "events/event_screens.h"
-#include "presentation/program_end.h"
 
 namespace contraband::test {
 namespace {
@@ -29,25 +28,20 @@ TEST_F(Ruin, NeedsNoMoneyAndEveryHoldingExactlyZero) {
     for (const RuinCase& c : cases) {
         SCOPED_TRACE(c.what);
         Session s("", {});
-        s.game.state.money = c.money;
-        if (c.item) s.game.state.holdings[c.item - 1] = c.holding;
-        const GameState before = s.game.state;
-        const std::optional<Next> next = ruinCheck(s.game);
+        s.g.state.money = c.money;
+        if (c.item) s.g.state.holdings[c.item - 1] = c.holding;
+        const GameState before = s.g.state;
+        const std::optional<Next> next = ruinCheck(s.g);
         EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
-        EXPECT_EQ(s.game.state.money, before.money);
-        EXPECT_EQ(s.game.state.holdings, before.holdings);
+        EXPECT_EQ(s.g.state.money, before.money);
+        EXPECT_EQ(s.g.state.holdings, before.holdings);
     }
 }
 
 // Runs the ruined screen until the key script is used up, which stops the slide
 // at the step whose key reading found no key.
 void slideUntilKeysRunOut(Session& s) {
-    try {
-        ruinedScreen(s.game);
-        ADD_FAILURE() << "the ruined screen was left";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::KeysExhausted);
-    }
+    EXPECT_TRUE(s.runUntilKeysRunOut([&] { ruinedScreen(s.g); })) << "the ruined screen was left";
 }
 
 TEST_F(Ruin, SlideMovesFivePixelsAStepLeavingATrailInTheTopRow) {
@@ -67,14 +61,14 @@ TEST_F(Ruin, SlideMovesFivePixelsAStepLeavingATrailInTheTopRow) {
         SCOPED_TRACE(c.position);
         Session s(c.keys, {});
         slideUntilKeysRunOut(s);
-        const auto& pixels = s.game.display.pixels;
+        const auto& pixels = s.g.display.pixels;
         for (int k = 0; k < kScreenBytes; ++k) {
             const std::uint8_t expected =
                 k < c.position ? patternByte(k % 5) : patternByte(k - c.position);
             ASSERT_EQ(pixels[k], expected) << "screen position " << k;
         }
         // The colour table is the picture's own: entry 1 from data bytes 3 to 5.
-        EXPECT_EQ(s.game.display.colourTable[1].green, patternByte(7 + 4) & 63);
+        EXPECT_EQ(s.g.display.colourTable[1].green, patternByte(7 + 4) & 63);
     }
 }
 
@@ -88,12 +82,12 @@ TEST_F(Ruin, EachStepOfTheSlideLastsOneDisplayFrame) {
 
 TEST_F(Ruin, EnterAfterASwallowedKeyLeavesForTheMainMenu) {
     Session s("x\r", {});
-    s.game.state.money = 0;
-    EXPECT_EQ(ruinedScreen(s.game), Next{Screen::MainMenu});
-    EXPECT_EQ(s.game.state.key, "\r");
-    EXPECT_EQ(s.game.state.pictureName, "ruined");
-    for (const Rgb& entry : s.game.display.colourTable) ASSERT_EQ(entry, Rgb{});
-    for (std::uint8_t pixel : s.game.display.pixels) ASSERT_EQ(pixel, 0);
+    s.g.state.money = 0;
+    EXPECT_EQ(ruinedScreen(s.g), Next{Screen::MainMenu});
+    EXPECT_EQ(s.g.state.key, "\r");
+    EXPECT_EQ(s.g.state.pictureName, "ruined");
+    ASSERT_TRUE(s.blackedOut());
+    ASSERT_TRUE(s.screenEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "event_fixture.h"
 #include "events/event_screens.h"
 #include "presentation/panels.h"
-#include "presentation/program_end.h"
 
 namespace contraband::test {
 namespace {
@@ -22,9 +21,9 @@ void showCityWithTravelPanel(Game& g, float city) {
 
 TEST_F(Travel, PanelIsDrawnWhileTheKeyIsAwaited) {
     Session s("", {});
-    showCityWithTravelPanel(s.game, 1);
-    EXPECT_THROW(chooseDestination(s.game), ProgramEnd);
-    const Display& d = s.game.display;
+    showCityWithTravelPanel(s.g, 1);
+    EXPECT_TRUE(s.runUntilKeysRunOut([&] { chooseDestination(s.g); }));
+    const Display& d = s.g.display;
     EXPECT_EQ(d.pixels[50 * kScreenWidth + 90], 200);
     EXPECT_EQ(d.pixels[137 * kScreenWidth + 231], 200);
     EXPECT_NE(d.pixels[137 * kScreenWidth + 232], 200);
@@ -44,20 +43,20 @@ TEST_F(Travel, KeysThatMakeNoJourneyOnlyCloseThePanel) {
     for (const NoJourney& c : cases) {
         SCOPED_TRACE(c.key);
         Session s(c.key + "x", {0.0});
-        showCityWithTravelPanel(s.game, c.city);
-        const Display before = s.game.display;
-        const GameState state = s.game.state;
+        showCityWithTravelPanel(s.g, c.city);
+        const Display before = s.g.display;
+        const GameState state = s.g.state;
 
-        EXPECT_EQ(chooseDestination(s.game), std::nullopt);
+        EXPECT_EQ(chooseDestination(s.g), std::nullopt);
 
-        EXPECT_EQ(s.game.display.pixels, before.pixels);
-        EXPECT_EQ(s.game.display.colourTable, before.colourTable);
-        EXPECT_EQ(s.game.state.city, state.city);
-        EXPECT_EQ(s.game.state.moves, 0);
-        EXPECT_EQ(s.game.state.prices, state.prices);
-        EXPECT_EQ(s.game.state.key, "t");
+        EXPECT_EQ(s.g.display.pixels, before.pixels);
+        EXPECT_EQ(s.g.display.colourTable, before.colourTable);
+        EXPECT_EQ(s.g.state.city, state.city);
+        EXPECT_EQ(s.g.state.moves, 0);
+        EXPECT_EQ(s.g.state.prices, state.prices);
+        EXPECT_EQ(s.g.state.key, "t");
         EXPECT_EQ(s.random.reseeds, 0) << "no prices drawn and no raid";
-        EXPECT_TRUE(s.platform.tones().empty()) << "closes without a sound";
+        EXPECT_TRUE(s.silent()) << "closes without a sound";
         EXPECT_FALSE(s.platform.keysExhausted()) << "the next key is left for the city screen";
     }
 }
@@ -78,19 +77,19 @@ TEST_F(Travel, AnotherCityIsOneMoveWithNewPricesAndTheRaidsChance) {
     for (const Journey& c : cases) {
         SCOPED_TRACE(c.key);
         Session s(c.key, {});  // every draw 0.5: a raid roll of 5
-        showCityWithTravelPanel(s.game, c.from);
-        s.game.state.moves = 3;
-        s.game.state.maxMoves = 20;
-        s.game.display.textColour = 4;
+        showCityWithTravelPanel(s.g, c.from);
+        s.g.state.moves = 3;
+        s.g.state.maxMoves = 20;
+        s.g.display.textColour = 4;
 
-        EXPECT_EQ(chooseDestination(s.game), Next{Screen::CityScreen});
+        EXPECT_EQ(chooseDestination(s.g), Next{Screen::CityScreen});
 
-        const GameState& state = s.game.state;
+        const GameState& state = s.g.state;
         EXPECT_EQ(state.city, c.to);
         EXPECT_EQ(state.cityPicture, c.picture);
         EXPECT_EQ(state.moves, 4);
-        EXPECT_EQ(s.game.display.textColour, 15);
-        for (const Rgb& entry : s.game.display.colourTable) ASSERT_EQ(entry, Rgb{});
+        EXPECT_EQ(s.g.display.textColour, 15);
+        ASSERT_TRUE(s.blackedOut());
         EXPECT_EQ(s.random.reseeds, 2) << "prices, then the raid roll";
         for (float price : state.prices) EXPECT_NE(price, 12.5f);
     }
