@@ -6,46 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
-#include "presentation/program_end.h"
+#include "support/game_rig.h"
 #include "support/scenario.h"
 
 namespace contraband {
 namespace {
 
-std::string imageFile(const std::vector<std::uint8_t>& data, std::size_t lengthField) {
-    std::string bytes = {
-        char(0xFD), 0, char(0xA0), 0, 0, char(lengthField & 0xFF), char((lengthField >> 8) & 0xFF)};
-    bytes.append(data.begin(), data.end());
-    return bytes;
-}
-
-std::string imageFile(const std::vector<std::uint8_t>& data) {
-    return imageFile(data, data.size());
-}
+using test::imageFile;
 
 class PicturesTest : public ::testing::Test {
   protected:
-    PicturesTest() : platform({}, 0), random([] { return 0.0; }), g(platform, random) {
-        g.console.setScreenMode(ScreenMode::Graphics320);
-    }
-
     // A picture whose pixel i holds (i * 7 + 3) mod 256, and a colour table whose
     // byte i holds i + 64, so every component has bits above the sixth.
     void writeSamplePictureAndPalette(const std::string& name) {
-        std::vector<std::uint8_t> picture(64000), palette(768);
-        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = std::uint8_t(i * 7 + 3);
-        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = std::uint8_t(i + 64);
+        std::string picture(64000, 0), palette(768, 0);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = char(i * 7 + 3);
+        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = char(i + 64);
         folder.write(name + ".000", imageFile(picture));
         folder.write(name + ".plt", imageFile(palette));
     }
 
     test::GameFolder folder;
     test::InGameFolder inFolder{folder};
-    HeadlessPlatform platform;
-    ClockSeededRandom random;
-    Game g;
+    test::GameRig rig{"", 0};
+    HeadlessPlatform& platform = rig.platform;
+    Game& g = rig.g;
 };
 
 TEST_F(PicturesTest, ColourTableComesFromTheLowSixBitsAndLeavesItsBytesOnTop) {
@@ -97,8 +82,9 @@ TEST_F(PicturesTest, FadeSetsOnlyTheInterfaceEntriesOneByOneWithPauses) {
 
 TEST_F(PicturesTest, ShortFilesLoadWhatTheyHold) {
     g.display.pixels.fill(9);
-    folder.write("short.000", imageFile({1, 2, 3}, 64000));  // length field larger than the file
-    folder.write("short.plt", imageFile({60, 61, 62}));      // one colour entry only
+    folder.write("short.000",
+                 imageFile(std::string{1, 2, 3}, 64000));  // length field larger than the file
+    folder.write("short.plt", imageFile(std::string{60, 61, 62}));  // one colour entry only
     g.state.pictureName = "short";
     g.pictures.showPicture();
     EXPECT_EQ(g.display.pixels[2], 3);
@@ -109,8 +95,7 @@ TEST_F(PicturesTest, ShortFilesLoadWhatTheyHold) {
 }
 
 TEST_F(PicturesTest, DataPastTheScreenIsLost) {
-    std::vector<std::uint8_t> data(65000, 5);
-    folder.write("big.000", imageFile(data, 65000));
+    folder.write("big.000", imageFile(std::string(65000, 5)));
     g.state.pictureName = "big";
     g.display.pixels.fill(1);
     const std::vector<std::uint8_t> loaded = g.pictures.loadPicture();
@@ -134,9 +119,8 @@ TEST_F(PicturesTest, MissingFileStopsWithFileNotFound) {
 }
 
 TEST_F(PicturesTest, TextScreenFileFillsTheTextScreen) {
-    std::vector<std::uint8_t> cells(4000);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = std::uint8_t(i % 2 ? 0x1E : 'A' + i % 26);
+    std::string cells(4000, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = char(i % 2 ? 0x1E : 'A' + i % 26);
     folder.write("outro2.000", imageFile(cells));
     g.pictures.showTextScreen();
     EXPECT_TRUE(std::equal(cells.begin(), cells.end(), g.display.textScreen.begin()));
