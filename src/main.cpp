@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -12,19 +11,12 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "flow/screens.h"
+#include "platform/clocks.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
 
 namespace contraband {
 namespace {
-
-double realTimeOfDay() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec * 1e-9;
-}
 
 ProgramEnd play(Game& g) {
     try {
@@ -40,7 +32,7 @@ int run(const Options& options) {
     HeadlessPlatform* headless = nullptr;
     if (options.headless) {
         auto scripted = std::make_unique<HeadlessPlatform>(
-            options.keys, options.clockSeconds.value_or(realTimeOfDay()));
+            options.keys, options.clockSeconds.value_or(localTimeOfDay()));
         headless = scripted.get();
         platform = std::move(scripted);
     } else {

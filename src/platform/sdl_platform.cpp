@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
+#include "platform/clocks.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_tones.h"
@@ -17,11 +16,6 @@ namespace {
 
 // The longest single sleep; a longer wait is made of several.
 constexpr double kLongestSleepSeconds = 3600;
-
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Owns SDL itself, so that it is shut down after everything that used it.
 struct SdlSession {
@@ -53,15 +47,7 @@ class SdlPlatform final : public Platform {
     void startTone(double hertz, double seconds) override { tones_.start(hertz, seconds); }
     double toneSecondsLeft() override { return tones_.secondsLeft(); }
 
-    double timeOfDay() override {
-        const auto now = std::chrono::system_clock::now();
-        const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&whole, &local);
-        const std::chrono::duration<double> fraction =
-            now - std::chrono::system_clock::from_time_t(whole);
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
-    }
+    double timeOfDay() override { return localTimeOfDay(); }
 
     double monotonicSeconds() override { return steadySeconds(); }
 

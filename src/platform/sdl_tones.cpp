@@ -1,8 +1,9 @@
 #include "platform/sdl_tones.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+
+#include "platform/clocks.h"
 
 namespace contraband {
 namespace {
@@ -14,11 +15,6 @@ constexpr int kBufferSamples = 512;
 constexpr float kVolume = 0.2F;
 // What SDL_RegisterEvents gives when it has no event type left.
 constexpr std::uint32_t kNoEvent = static_cast<std::uint32_t>(-1);
-
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 }  // namespace
 
