@@ -5,8 +5,10 @@
 
 namespace contraband {
 
+// The base is added after rounding down: adding it first can round a fraction
+// just below 1 up to base + count, one past the top of the range.
 int RandomSource::drawWhole(int count, int base) {
-    return int(std::floor(randomFraction() * count + base));
+    return int(std::floor(randomFraction() * count)) + base;
 }
 
 ClockSeededRandom::ClockSeededRandom(std::function<double()> timeOfDay)

@@ -23,7 +23,8 @@ class MarkedDraws final : public RandomSource {
         log += 'd';
         return ++draws_ == markedDraw_ ? kHigh : 0.0;
     }
-    static constexpr double kHigh = 0.9999999;  // just below 1
+    // The largest fraction below 1: the top of every range, never one past it.
+    static inline const double kHigh = std::nextafter(1.0, 0.0);
     std::string log;
 
   private:
