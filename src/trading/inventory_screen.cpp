@@ -7,7 +7,6 @@
 namespace contraband {
 namespace {
 
-// Picture names of the cities 1 to 4.
 // Lists every good held from row 3 on; gives the first row under the list.
 int listHoldings(Game& g) {
     int row = 3;
