@@ -107,6 +107,17 @@ TEST_F(Raid, TuneKeepsTheOctaveLeftByTheRuinedScreen) {
     EXPECT_EQ(s.platform.tones()[raidTone].hertz, noteHertz(0, 0));
 }
 
+// The raid picture comes only after the tune and a pause of 9000 rounds.
+TEST_F(Raid, PictureWaitsForTheTuneAndThePause) {
+    Session s("x", raidDraws(1));
+    EXPECT_EQ(raidEvent(s.g), std::nullopt);
+    double tuneSeconds = 0;
+    for (const Tone& tone : s.platform.tones()) tuneSeconds += tone.seconds;
+    EXPECT_GT(tuneSeconds, 0);
+    EXPECT_NEAR(s.platform.virtualSeconds(), tuneSeconds + 9000 * kPauseRoundSeconds, 1e-9);
+    EXPECT_EQ(s.g.state.pictureName, "fuck");
+}
+
 // The game's own generator, seeded from many clock readings.
 TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
     constexpr int kArrivals = 16000;

@@ -2,6 +2,7 @@
 
 #include "event_fixture.h"
 #include "events/event_screens.h"
+#include "presentation/music.h"
 
 namespace contraband::test {
 namespace {
@@ -78,6 +79,16 @@ TEST_F(Ruin, EachStepOfTheSlideLastsOneDisplayFrame) {
     Session sixtySteps(std::string(60, 'x'), {});
     slideUntilKeysRunOut(sixtySteps);
     EXPECT_NEAR(sixtySteps.platform.virtualSeconds() - still.platform.virtualSeconds(), 1.0, 1e-9);
+}
+
+// Enter already queued is read at the first step, after the tune and 10000 rounds.
+TEST_F(Ruin, EnterPressedEarlyLeavesAfterTheTuneAndThePause) {
+    Session s("\r", {});
+    EXPECT_EQ(ruinedScreen(s.g), Next{Screen::MainMenu});
+    double tuneSeconds = 0;
+    for (const Tone& tone : s.platform.tones()) tuneSeconds += tone.seconds;
+    EXPECT_GT(tuneSeconds, 0);
+    EXPECT_NEAR(s.platform.virtualSeconds(), tuneSeconds + 10000 * kPauseRoundSeconds, 1e-9);
 }
 
 TEST_F(Ruin, EnterAfterASwallowedKeyLeavesForTheMainMenu) {
