@@ -1,23 +1,23 @@
 #include "presentation/pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace contraband {
 
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) console.stopWithError("File not found", fileName);
-    in.seekg(0, std::ios::end);
-    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(std::size_t(in.gcount()));
-    if (bytes.size() < kImageHeaderBytes) return {};
-    const std::size_t length = bytes[5] | (bytes[6] << 8);
-    const std::size_t available = bytes.size() - kImageHeaderBytes;
-    const auto first = bytes.begin() + kImageHeaderBytes;
-    return {first, first + std::min(length, available)};
+    std::array<std::uint8_t, kImageHeaderBytes> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    // A name that opens but cannot be read (a folder) is as good as missing.
+    if (!in.is_open() || in.bad()) console.stopWithError("File not found", fileName);
+    if (in.gcount() < kImageHeaderBytes) return {};
+    std::vector<std::uint8_t> data(std::size_t(header[5] | (header[6] << 8)));
+    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    if (in.bad()) console.stopWithError("File not found", fileName);
+    data.resize(std::size_t(in.gcount()));
+    return data;
 }
 
 Pictures::Pictures(Console& console, const std::string& pictureName)

@@ -14,7 +14,8 @@ namespace contraband {
 inline constexpr int kImageHeaderBytes = 7;
 
 // The data bytes of a file: as many as the header's length field gives, or as
-// many as the file holds if it is shorter. A missing file stops the program.
+// many as the file holds if it is shorter. A missing or unreadable file stops
+// the program.
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName);
 
 class Pictures {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,22 @@ TEST_F(PicturesTest, DataPastTheScreenIsLost) {
                             [](std::uint8_t p) { return p == 5; }));
 }
 
-TEST_F(PicturesTest, MissingFileStopsWithFileNotFound) {
-    g.state.pictureName = "nowhere";
-    try {
-        g.pictures.showPicture();
-        FAIL() << "a missing picture must stop the program";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
-        EXPECT_EQ(end.status, 1);
-        EXPECT_EQ(end.error, "File not found");
+TEST_F(PicturesTest, AFileThatCannotBeReadStopsWithFileNotFound) {
+    // A folder standing where the picture should be cannot be read as one either.
+    std::filesystem::create_directory(folder.path() / "folder.000");
+    for (const char* name : {"nowhere", "folder"}) {
+        g.state.pictureName = name;
+        testing::internal::CaptureStderr();
+        try {
+            g.pictures.showPicture();
+            ADD_FAILURE() << name << ": an unreadable picture must stop the program";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.kind, ProgramEnd::Kind::Error) << name;
+            EXPECT_EQ(end.status, 1) << name;
+            EXPECT_EQ(end.error, "File not found") << name;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "contraband: File not found: " + std::string(name) + ".000\n");
     }
 }
 
