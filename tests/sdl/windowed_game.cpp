@@ -144,13 +144,16 @@ bool WindowedGame::waitForWindow() {
 }
 
 void WindowedGame::press(const std::string& keys) {
-    run("xdotool key --delay 30 " + keys);
+    // Keys sent while the window has lost the focus would be lost.
+    run("timeout 10 xdotool windowfocus --sync " + window_);
+    run("timeout 10 xdotool key --delay 30 " + keys);
 }
 
 std::optional<Screenshot> WindowedGame::screenshot() {
     const fs::path file = fs::path(runFolder_) / "window.ppm";
     fs::remove(file);
-    run("import -window " + window_ + " -depth 8 " + quote("ppm:" + file.string()));
+    // import can hang on a busy X server; a later attempt takes over.
+    run("timeout 10 import -window " + window_ + " -depth 8 " + quote("ppm:" + file.string()));
     return readPpm(file);
 }
 
