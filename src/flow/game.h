@@ -14,7 +14,9 @@ namespace contraband {
 
 struct Game {
     Game(Platform& platform, RandomSource& random)
-        : platform(platform), console(display, platform), pictures(console, state.pictureName),
+        : platform(platform),
+          console(display, platform),
+          pictures(console, state.pictureName),
           random(random) {}
 
     Platform& platform;

@@ -8,16 +8,26 @@ namespace {
 
 Next enter(Game& g, Next next) {
     switch (next.screen) {
-        case Screen::MainMenu: return mainMenu(g);
-        case Screen::AboutScreen: return aboutScreen(g);
-        case Screen::LoginDealer: return loginDealer(g);
-        case Screen::NewGame: return newGame(g);
-        case Screen::CityScreen: return cityScreen(g);
-        case Screen::MarketScreen: return marketScreen(g, next.market);
-        case Screen::InventoryScreen: return inventoryScreen(g);
-        case Screen::BestDealerScreen: return bestDealerScreen(g);
-        case Screen::RuinedScreen: return ruinedScreen(g);
-        case Screen::ExitSequence: break;
+        case Screen::MainMenu:
+            return mainMenu(g);
+        case Screen::AboutScreen:
+            return aboutScreen(g);
+        case Screen::LoginDealer:
+            return loginDealer(g);
+        case Screen::NewGame:
+            return newGame(g);
+        case Screen::CityScreen:
+            return cityScreen(g);
+        case Screen::MarketScreen:
+            return marketScreen(g, next.market);
+        case Screen::InventoryScreen:
+            return inventoryScreen(g);
+        case Screen::BestDealerScreen:
+            return bestDealerScreen(g);
+        case Screen::RuinedScreen:
+            return ruinedScreen(g);
+        case Screen::ExitSequence:
+            break;
     }
     return next;
 }

@@ -9,14 +9,14 @@ namespace contraband {
 
 // One picture to show: indexed pixels and a colour table of 6-bit components.
 struct Frame {
-    int width = 0;   // 320 for the game, 640 for the closing text screen
-    int height = 0;  // 200
+    int width = 0;                          // 320 for the game, 640 for the closing text screen
+    int height = 0;                         // 200
     const std::uint8_t* pixels = nullptr;   // width * height colour indices
     const std::uint8_t* palette = nullptr;  // 256 entries of red, green, blue, each 0..63
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Makes the frame the one on show. Backends redraw only when it changed.
