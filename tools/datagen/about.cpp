@@ -46,8 +46,15 @@ Picture makeAbout() {
     }
     // A row of the goods on offer under the text.
     const GoodsColours goods = makeGoodsColours(p.palette);
-    const IconDrawer icons[] = {drawLeaf,   drawBlotter, drawCartonRed,  drawCaseBrown, drawBottle,
-                                drawPistol, drawAmmoBox, drawCartonBlue, drawBills};
+    const IconDrawer icons[] = {drawLeaf,
+                                drawBlotter,
+                                drawCartonIn<&GoodsColours::red>,
+                                drawCaseIn<&GoodsColours::brown>,
+                                drawBottle,
+                                drawPistol,
+                                drawAmmoBox,
+                                drawCartonIn<&GoodsColours::blue>,
+                                drawBills};
     const int step = 28, first = kScreenWidth / 2 - step * 9 / 2 + (step - kIconWidth) / 2;
     for (int i = 0; i < 9; ++i) icons[i](c, first + step * i, 163, goods);
     drawTextCentred(c, kScreenWidth / 2, kScreenHeight - 20, "Press any key", ui::kLightGrey);

@@ -14,6 +14,8 @@ Paint lit(Ramp r, int x, int y, int w, int h) {
     };
 }
 
+}  // namespace
+
 void drawCarton(Canvas& c, int x, int y, Ramp colour, const GoodsColours& g) {
     fillRect(c, x + 1, y + 2, x + 14, y + 11, lit(colour, x, y, 16, 12));
     fillRect(c, x + 1, y + 5, x + 14, y + 7, lit(g.grey, x, y, 16, 12));
@@ -33,8 +35,6 @@ void drawCase(Canvas& c, int x, int y, Ramp glass, const GoodsColours& g) {
     drawText(c, x + 4, y + 5, "24", g.brown[0]);
     recolour(c, x, y + 11, x + 15, y + 12, g.brown[0], g.brown[1]);
 }
-
-}  // namespace
 
 GoodsColours makeGoodsColours(Palette& p) {
     return {p.ramp({{2, 12, 4}, {10, 34, 8}, {34, 56, 20}}, 6),
@@ -105,35 +105,6 @@ void drawVial(Canvas& c, int x, int y, const GoodsColours& g) {
     fillRect(c, x + 5, y + 2, x + 10, y + 11, lit(g.glass, x + 5, y, 6, 12));
     fillRect(c, x + 6, y + 6, x + 9, y + 10, g.grey[5]);
     vline(c, x + 6, y + 3, y + 10, g.glass[3]);
-}
-
-void drawCartonRed(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCarton(c, x, y, g.red, g);
-}
-void drawCartonBlue(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCarton(c, x, y, g.blue, g);
-}
-void drawCartonGreen(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCarton(c, x, y, g.green, g);
-}
-void drawCartonGold(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCarton(c, x, y, g.gold, g);
-}
-void drawCartonGrey(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCarton(c, x, y, g.grey, g);
-}
-
-void drawCaseBrown(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCase(c, x, y, g.brown, g);
-}
-void drawCaseGreen(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCase(c, x, y, g.green, g);
-}
-void drawCaseBlue(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCase(c, x, y, g.blue, g);
-}
-void drawCaseRed(Canvas& c, int x, int y, const GoodsColours& g) {
-    drawCase(c, x, y, g.red, g);
 }
 
 void drawBottle(Canvas& c, int x, int y, const GoodsColours& g) {

@@ -20,17 +20,17 @@ void drawCactus(Canvas& c, int x, int y, const GoodsColours& g);
 void drawBlotter(Canvas& c, int x, int y, const GoodsColours& g);
 void drawBlock(Canvas& c, int x, int y, const GoodsColours& g);
 void drawVial(Canvas& c, int x, int y, const GoodsColours& g);
-// A carton of cigarettes in the brand's colour.
-void drawCartonRed(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCartonBlue(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCartonGreen(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCartonGold(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCartonGrey(Canvas& c, int x, int y, const GoodsColours& g);
-// A case of beer: bottles in the brand's glass.
-void drawCaseBrown(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCaseGreen(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCaseBlue(Canvas& c, int x, int y, const GoodsColours& g);
-void drawCaseRed(Canvas& c, int x, int y, const GoodsColours& g);
+// A carton of cigarettes, or a case of beer bottles, in the brand's colour.
+void drawCarton(Canvas& c, int x, int y, Ramp colour, const GoodsColours& g);
+void drawCase(Canvas& c, int x, int y, Ramp glass, const GoodsColours& g);
+template <Ramp GoodsColours::*colour>
+void drawCartonIn(Canvas& c, int x, int y, const GoodsColours& g) {
+    drawCarton(c, x, y, g.*colour, g);
+}
+template <Ramp GoodsColours::*glass>
+void drawCaseIn(Canvas& c, int x, int y, const GoodsColours& g) {
+    drawCase(c, x, y, g.*glass, g);
+}
 void drawBottle(Canvas& c, int x, int y, const GoodsColours& g);
 void drawPistol(Canvas& c, int x, int y, const GoodsColours& g);
 void drawAmmoBox(Canvas& c, int x, int y, const GoodsColours& g);
