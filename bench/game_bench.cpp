@@ -1,0 +1,60 @@
+// The whole game on virtual time: what the screens themselves cost, with no
+// waiting, from the title through a full game to the promoted save.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "flow/screens.h"
+#include "platform/headless_platform.h"
+#include "presentation/program_end.h"
+
+namespace contraband {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder with the generated data and an empty dealer file.
+fs::path makeGameFolder() {
+    const fs::path folder = fs::temp_directory_path() / "contraband-bench-game";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(CONTRABAND_DATA_DIR))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+    return folder;
+}
+
+// Title, a new dealer, twenty-one journeys between Miami and Tokyo (the "x"
+// answers a raid's verdict), the end-of-game message and the save.
+std::string fullGameKeys() {
+    std::string keys = "xxsbob\ry";
+    for (int i = 0; i < 21; ++i) keys += i % 2 == 0 ? "tbx" : "tax";
+    return keys + "x";
+}
+
+void fullGame(benchmark::State& state) {
+    const fs::path folder = makeGameFolder();
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const std::string keys = fullGameKeys();
+    for (auto _ : state) {
+        std::ofstream("dealers.dat", std::ios::trunc).flush();
+        HeadlessPlatform platform({keys.begin(), keys.end()}, 36049);
+        ClockSeededRandom random([&platform] { return platform.timeOfDay(); });
+        auto g = std::make_unique<Game>(platform, random);
+        try {
+            runGame(*g);
+        } catch (const ProgramEnd&) {
+        }
+        if (g->state.pictureName != "main") state.SkipWithError("the game did not reach its end");
+        benchmark::DoNotOptimize(g->state.money);
+    }
+    fs::current_path(previous);
+    fs::remove_all(folder);
+}
+BENCHMARK(fullGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace contraband
