@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "events/event_screens.h"
+#include "flow/hand_over.h"
 
 namespace contraband {
 namespace {
@@ -49,11 +50,7 @@ Next ruinedScreen(Game& g) {
         for (int slidePosition = 0; slidePosition <= kSlideEnd; slidePosition += kSlideStep) {
             g.pictures.drawPictureAt(picture, slidePosition);
             g.state.key = g.console.pollKey();
-            if (g.state.key == kEnter) {
-                g.pictures.blackoutPalette();
-                g.console.clearScreen();
-                return {Screen::MainMenu};
-            }
+            if (g.state.key == kEnter) return handOver(g, {Screen::MainMenu});
             showForOneFrame(g);
         }
     }

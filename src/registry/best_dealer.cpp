@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/hand_over.h"
 #include "registry/dealer_file.h"
 #include "registry/dealer_name.h"
 #include "registry/dealer_record.h"
@@ -42,9 +43,7 @@ Next bestDealerScreen(Game& g) {
     console.printCentered("With", 12);
     console.printCentered(" " + std::to_string(best.bestMoney) + "$", 13);
     console.waitKey();
-    g.pictures.blackoutPalette();
-    console.clearScreen();
-    return {Screen::MainMenu};
+    return handOver(g, {Screen::MainMenu});
 }
 
 }  // namespace contraband

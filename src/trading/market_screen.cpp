@@ -1,3 +1,4 @@
+#include "flow/hand_over.h"
 #include "trading/catalogue.h"
 #include "trading/trade_dialogs.h"
 #include "trading/trading_screens.h"
@@ -26,11 +27,7 @@ Next marketScreen(Game& g, Market market) {
         g.state.key = g.console.readKey();
         if (g.state.key == "b") buyMenu(g, market);
         if (g.state.key == "s") sellMenu(g, market);
-        if (g.state.key == "q") {
-            g.pictures.blackoutPalette();
-            g.console.clearScreen();
-            return {Screen::CityScreen};
-        }
+        if (g.state.key == "q") return handOver(g, {Screen::CityScreen});
         g.console.marketBeep();
     }
 }
