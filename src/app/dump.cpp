@@ -73,12 +73,6 @@ bool writeBytes(const std::string& path, const void* data, std::size_t size) {
     return bool(out.flush());
 }
 
-std::vector<std::uint8_t> paletteBytes(const Display& d) {
-    std::vector<std::uint8_t> bytes;
-    for (const Rgb& c : d.colourTable) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
-    return bytes;
-}
-
 }  // namespace
 
 std::string dumpJson(const Game& g, const RunRecord& run) {
@@ -98,7 +92,7 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
 
 bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
     const Display& d = g.display;
-    const std::vector<std::uint8_t> palette = paletteBytes(d);
+    const std::array<std::uint8_t, 768> palette = packColours(d.colourTable);
     bool written = writeBytes(prefix + ".pixels", d.pixels.data(), d.pixels.size()) &&
                    writeBytes(prefix + ".palette", palette.data(), palette.size());
     const std::string text = dumpJson(g, run);

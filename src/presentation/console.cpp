@@ -367,11 +367,7 @@ void Console::waitForTones() {
 
 void Console::present() {
     if (display_.mode == ScreenMode::Graphics320) {
-        for (int i = 0; i < 256; ++i) {
-            palette_[i * 3] = display_.colourTable[i].red;
-            palette_[i * 3 + 1] = display_.colourTable[i].green;
-            palette_[i * 3 + 2] = display_.colourTable[i].blue;
-        }
+        palette_ = packColours(display_.colourTable);
         platform_.present({kScreenWidth, kScreenHeight, display_.pixels.data(), palette_.data()});
         return;
     }

@@ -31,6 +31,16 @@ std::array<Rgb, 256> buildDefaultColourTable() {
 
 }  // namespace
 
+std::array<std::uint8_t, 768> packColours(std::span<const Rgb> entries) {
+    std::array<std::uint8_t, 768> bytes{};
+    for (std::size_t i = 0; i < entries.size() && i < 256; ++i) {
+        bytes[3 * i] = entries[i].red;
+        bytes[3 * i + 1] = entries[i].green;
+        bytes[3 * i + 2] = entries[i].blue;
+    }
+    return bytes;
+}
+
 const std::array<Rgb, 256>& defaultColourTable() {
     static const std::array<Rgb, 256> table = buildDefaultColourTable();
     return table;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace contraband {
 
@@ -43,6 +44,10 @@ struct Display {
 
     std::uint8_t& pixel(int x, int y) { return pixels[y * kScreenWidth + x]; }
 };
+
+// Colour entries as consecutive red, green, blue bytes, the way frames and files
+// hold a colour table; entries past `entries` stay black.
+std::array<std::uint8_t, 768> packColours(std::span<const Rgb> entries);
 
 // The standard VGA colour table of the 256-colour mode.
 const std::array<Rgb, 256>& defaultColourTable();

@@ -10,12 +10,7 @@ TextScreenImage renderTextScreen(const Display& display) {
     image.width = columns * 8;
     image.height = kTextRows * 8;
     image.pixels.assign(std::size_t(image.width) * image.height, 0);
-    const auto& colours = textModeColours();
-    for (int i = 0; i < 16; ++i) {
-        image.palette[3 * i] = colours[i].red;
-        image.palette[3 * i + 1] = colours[i].green;
-        image.palette[3 * i + 2] = colours[i].blue;
-    }
+    image.palette = packColours(textModeColours());
     const auto& font = font8x8();
     for (int row = 0; row < kTextRows; ++row) {
         for (int column = 0; column < columns; ++column) {
