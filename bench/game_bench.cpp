@@ -8,7 +8,7 @@
 #include <string>
 
 #include "flow/screens.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "presentation/program_end.h"
 
 namespace contraband {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
+#include "game/game.h"
+#include "headless/headless_platform.h"
 #include "presentation/number_format.h"
 
 namespace contraband {

@@ -2,11 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
+#include "game/game.h"
+#include "headless/headless_platform.h"
 #include "trading/catalogue.h"
+#include "trading/prices.h"
 #include "trading/trade.h"
-#include "trading/trading_screens.h"
 
 namespace contraband {
 namespace {

@@ -11,9 +11,9 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "flow/screens.h"
+#include "headless/headless_platform.h"
 #include "platform/clocks.h"
-#include "platform/headless_platform.h"
-#include "platform/sdl_platform.h"
+#include "sdl/sdl_platform.h"
 
 namespace contraband {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
-#include "presentation/music.h"
+#include "game/game.h"
+#include "platform/tone.h"
 #include "presentation/program_end.h"
 
 namespace contraband {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "flow/game.h"
-#include "flow/next.h"
+#include "game/game.h"
+#include "game/next.h"
 
 namespace contraband {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 namespace contraband {
 

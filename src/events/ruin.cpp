@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "events/event_screens.h"
-#include "flow/hand_over.h"
+#include "game/hand_over.h"
 
 namespace contraband {
 namespace {
@@ -15,16 +15,6 @@ constexpr double kDisplayFrameSeconds = 1.0 / 60;
 bool isRuined(const GameState& s) {
     return s.money == 0 &&
            std::all_of(s.holdings.begin(), s.holdings.end(), [](float h) { return h == 0; });
-}
-
-// Shows the screen and lets one display frame go by, asleep.
-void showForOneFrame(Game& g) {
-    g.console.present();
-    const double frameEnd = g.platform.monotonicSeconds() + kDisplayFrameSeconds;
-    for (double now = g.platform.monotonicSeconds(); now < frameEnd;
-         now = g.platform.monotonicSeconds()) {
-        g.platform.idle(frameEnd - now);
-    }
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ Next ruinedScreen(Game& g) {
             g.pictures.drawPictureAt(picture, slidePosition);
             g.state.key = g.console.pollKey();
             if (g.state.key == kEnter) return handOver(g, {Screen::MainMenu});
-            showForOneFrame(g);
+            g.console.sleepFor(kDisplayFrameSeconds);  // one display frame, asleep
         }
     }
 }

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "events/event_screens.h"
-#include "flow/city.h"
+#include "game/city.h"
 #include "presentation/panels.h"
-#include "registry/registry_screens.h"
-#include "trading/trading_screens.h"
+#include "registry/end_of_game.h"
+#include "trading/prices.h"
 
 namespace contraband {
 namespace {

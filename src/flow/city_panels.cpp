@@ -1,5 +1,5 @@
-#include "flow/hand_over.h"
 #include "flow/screens.h"
+#include "game/hand_over.h"
 
 // The help and quit panels over the city screen.
 namespace contraband {

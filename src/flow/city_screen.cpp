@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "events/event_screens.h"
-#include "flow/hand_over.h"
 #include "flow/screens.h"
+#include "game/hand_over.h"
 
 namespace contraband {
 namespace {

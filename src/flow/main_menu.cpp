@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "flow/hand_over.h"
 #include "flow/screens.h"
+#include "game/hand_over.h"
 
 namespace contraband {
 namespace {

@@ -1,5 +1,5 @@
 #include "flow/screens.h"
-#include "trading/trading_screens.h"
+#include "trading/prices.h"
 
 namespace contraband {
 

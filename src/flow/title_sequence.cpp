@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "flow/hand_over.h"
 #include "flow/screens.h"
+#include "game/hand_over.h"
 
 namespace contraband {
 namespace {

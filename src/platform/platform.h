@@ -1,9 +1,15 @@
 #pragma once
 // The one interface between the game and the machine it runs on. The game
 // knows nothing of windows or audio devices; a backend knows nothing of screens.
+//
+// Who ends the program: never a backend. A backend only reports, through
+// keysExhausted() and closed(); the game checks those reports at its waits and
+// unwinds to main by itself. No call below throws for either.
 
 #include <cstdint>
 #include <optional>
+
+#include "platform/tone.h"
 
 namespace contraband {
 
@@ -19,27 +25,34 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Makes the frame the one on show. Backends redraw only when it changed.
+    // Makes the frame the one on show; the pointers need only last the call.
+    // Never blocks on the player; backends redraw only when it changed.
     virtual void present(const Frame& frame) = 0;
 
-    // The next byte of the key queue, if any. A key without a character code
-    // arrives as 0 followed by its PC scan code.
+    // The next byte of the key queue, if any; never blocks. A key without a
+    // character code arrives as 0 followed by its PC scan code.
     virtual std::optional<std::uint8_t> pollKeyByte() = 0;
-    // True when no key can ever arrive again (a scripted run used up its keys).
+    // Reports that no key can ever arrive again (a script or a replay used up).
+    // The game ends when it next waits for a key.
     virtual bool keysExhausted() const = 0;
-    // Drops keys that were pressed but not yet read.
+    // Reports that the player closed the window. The game ends at once, unsaved,
+    // at its next wait; until then every call goes on working harmlessly.
+    virtual bool closed() const = 0;
+    // Drops keys that were pressed but not yet read; never blocks.
     virtual void discardPendingKeys() = 0;
 
-    // Queues a square-wave tone after every tone already queued; 0 Hz is silence.
+    // Queues a square-wave tone after every tone already queued; 0 Hz is
+    // silence. Never blocks: the tones play beside the game.
     virtual void startTone(double hertz, double seconds) = 0;
-    // How long until every queued tone has ended.
+    // How long until every queued tone has ended; never blocks.
     virtual double toneSecondsLeft() = 0;
 
     // Seconds since midnight, for seeding the random generator.
     virtual double timeOfDay() = 0;
     // A clock that never goes back, in seconds.
     virtual double monotonicSeconds() = 0;
-    // Sleeps until a key arrives, the tones end, or the time runs out.
+    // The one call that blocks: sleeps until a key arrives, the tones end, the
+    // window is closed, or `maxSeconds` have passed, whichever comes first.
     virtual void idle(double maxSeconds) = 0;
 };
 

@@ -284,10 +284,25 @@ std::uint8_t Console::waitForTypedKey() {
 std::uint8_t Console::waitForKeyByte() {
     for (;;) {
         if (const std::optional<std::uint8_t> key = platform_.pollKeyByte()) return *key;
-        if (platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
-        present();
-        platform_.idle(kWaitSlice);
+        endIfNoKeyCanCome();
+        idle(kWaitSlice);
     }
+}
+
+// The backends only report; the program is ended here, at the game's own waits.
+void Console::endIfClosed() const {
+    if (platform_.closed()) throw ProgramEnd{ProgramEnd::Kind::WindowClosed, 0, {}};
+}
+
+void Console::endIfNoKeyCanCome() const {
+    endIfClosed();
+    if (platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
+}
+
+void Console::idle(double seconds) {
+    present();
+    platform_.idle(seconds);
+    endIfClosed();
 }
 
 std::string Console::readKey() {
@@ -298,7 +313,7 @@ std::string Console::pollKey() {
     const std::optional<std::uint8_t> key = platform_.pollKeyByte();
     // A scripted run whose keys are used up ends at a key poll as at a key wait:
     // a loop that polls could otherwise never end.
-    if (!key && platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
+    if (!key) endIfNoKeyCanCome();
     if (!key) return {};
     std::string text(1, static_cast<char>(*key));
     if (*key == 0)
@@ -349,18 +364,14 @@ void Console::pause(long rounds) {
 
 void Console::sleepFor(double seconds) {
     const double end = platform_.monotonicSeconds() + seconds;
-    for (double left = seconds; left > kTimeEpsilon; left = end - platform_.monotonicSeconds()) {
-        present();
-        platform_.idle(left);
-    }
+    for (double left = seconds; left > kTimeEpsilon; left = end - platform_.monotonicSeconds())
+        idle(left);
 }
 
 void Console::waitForTones() {
     for (double left = platform_.toneSecondsLeft(); left > kTimeEpsilon;
-         left = platform_.toneSecondsLeft()) {
-        present();
-        platform_.idle(std::min(left, kWaitSlice));
-    }
+         left = platform_.toneSecondsLeft())
+        idle(std::min(left, kWaitSlice));
 }
 
 // ---- Display ----
@@ -382,15 +393,17 @@ void Console::stopWithError(std::string_view text, std::string_view fileName) {
     lineEnd();
     printText(text, true);
     printText("Hit any key to return to system", false);
+    // Told on stderr first: a player who closes the window instead of pressing
+    // a key still learns what went wrong.
+    std::fprintf(stderr, "contraband: %.*s", static_cast<int>(text.size()), text.data());
+    if (!fileName.empty())
+        std::fprintf(stderr, ": %.*s", static_cast<int>(fileName.size()), fileName.data());
+    std::fputc('\n', stderr);
     sleepFor(0.5);
     platform_.discardPendingKeys();
     // A scripted run that has no key left ends here instead of waiting forever.
     if (!platform_.keysExhausted()) waitKey();
     lineEnd();
-    std::fprintf(stderr, "contraband: %.*s", static_cast<int>(text.size()), text.data());
-    if (!fileName.empty())
-        std::fprintf(stderr, ": %.*s", static_cast<int>(fileName.size()), fileName.data());
-    std::fputc('\n', stderr);
     throw ProgramEnd{ProgramEnd::Kind::Error, 1, std::string(text)};
 }
 

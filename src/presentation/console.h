@@ -57,6 +57,8 @@ class Console {
     void present();
     // Sleeps, showing the display, until every queued tone has ended.
     void waitForTones();
+    // Sleeps, showing the display, for `seconds` of the platform's clock.
+    void sleepFor(double seconds);
 
   private:
     int columns() const;
@@ -69,7 +71,9 @@ class Console {
     std::string readLine();
     void redoFromStart();
     void eraseLastCharacter();
-    void sleepFor(double seconds);
+    void idle(double seconds);
+    void endIfClosed() const;
+    void endIfNoKeyCanCome() const;
 
     Display& display_;
     Platform& platform_;

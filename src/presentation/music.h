@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tone.h"
+
 namespace contraband {
 
 enum class Articulation { Normal, Legato, Staccato };
@@ -14,11 +16,6 @@ struct MusicState {
     int tempo = 120;
     Articulation articulation = Articulation::Normal;
     bool foreground = true;
-};
-
-struct Tone {
-    double hertz = 0;  // 0 is a silence
-    double seconds = 0;
 };
 
 // The tones of a tune, in order; the tune's settings stay in `state`.

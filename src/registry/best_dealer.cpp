@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/hand_over.h"
+#include "game/hand_over.h"
 #include "registry/dealer_file.h"
 #include "registry/dealer_name.h"
 #include "registry/dealer_record.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The richest record on file.
 
-#include "flow/game.h"
+#include "game/game.h"
 
 namespace contraband {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "registry/file_replace.h"
 
 namespace contraband {

@@ -1,6 +1,7 @@
+#include "registry/end_of_game.h"
+
 #include "registry/dealer_file.h"
 #include "registry/rank_code.h"
-#include "registry/registry_screens.h"
 #include "registry/tokyo_screen.h"
 
 namespace contraband {

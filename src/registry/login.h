@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "flow/game.h"
-#include "flow/next.h"
+#include "game/game.h"
+#include "game/next.h"
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
 

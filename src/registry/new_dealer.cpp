@@ -1,4 +1,4 @@
-#include "flow/game.h"
+#include "game/game.h"
 #include "registry/dealer_file.h"
 #include "registry/login.h"
 #include "registry/rank_code.h"

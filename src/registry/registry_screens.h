@@ -1,16 +1,12 @@
 #pragma once
-// The dealer registry's screens and the end-of-game check.
+// The dealer registry's screens: login and the best dealer.
 
-#include <optional>
-
-#include "flow/game.h"
-#include "flow/next.h"
+#include "game/game.h"
+#include "game/next.h"
 
 namespace contraband {
 
 Next loginDealer(Game& g);
 Next bestDealerScreen(Game& g);
-// Nothing while the move limit holds; otherwise ends the game and names the main menu.
-std::optional<Next> endOfGame(Game& g);
 
 }  // namespace contraband

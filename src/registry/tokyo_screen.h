@@ -2,7 +2,7 @@
 // The dealer screens of the login and of the end of a game show no picture:
 // only text over an empty screen, in the colours of "tokyo".
 
-#include "flow/game.h"
+#include "game/game.h"
 
 namespace contraband {
 

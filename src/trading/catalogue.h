@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "flow/game_state.h"
-#include "trading/market.h"
+#include "game/game_state.h"
+#include "game/market.h"
 
 namespace contraband {
 

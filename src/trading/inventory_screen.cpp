@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "flow/city.h"
+#include "game/city.h"
 #include "trading/catalogue.h"
 #include "trading/trading_screens.h"
 

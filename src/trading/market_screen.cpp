@@ -1,4 +1,4 @@
-#include "flow/hand_over.h"
+#include "game/hand_over.h"
 #include "trading/catalogue.h"
 #include "trading/trade_dialogs.h"
 #include "trading/trading_screens.h"

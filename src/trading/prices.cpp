@@ -1,5 +1,6 @@
+#include "trading/prices.h"
+
 #include "trading/catalogue.h"
-#include "trading/trading_screens.h"
 
 namespace contraband {
 

@@ -2,7 +2,7 @@
 // The settling of one trade against the dealer's money and holding. The typed
 // quantity is used as it stands: negative and fractional amounts trade too.
 
-#include "flow/game_state.h"
+#include "game/game_state.h"
 #include "trading/catalogue.h"
 
 namespace contraband {

@@ -1,14 +1,13 @@
 #pragma once
-// The market screens, the inventory screen and the drawing of prices.
+// The market screens and the inventory screen.
 
-#include "flow/game.h"
-#include "flow/next.h"
-#include "trading/market.h"
+#include "game/game.h"
+#include "game/market.h"
+#include "game/next.h"
 
 namespace contraband {
 
 Next marketScreen(Game& g, Market market);
 Next inventoryScreen(Game& g);
-void rollPrices(Game& g);
 
 }  // namespace contraband

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "app/json_writer.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "support/json.h"
 
 namespace contraband {

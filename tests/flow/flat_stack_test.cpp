@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flow/screens.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -29,6 +29,7 @@ class StackProbe final : public Platform {
     }
     void present(const Frame& frame) override { inner_.present(frame); }
     bool keysExhausted() const override { return inner_.keysExhausted(); }
+    bool closed() const override { return inner_.closed(); }
     void discardPendingKeys() override { inner_.discardPendingKeys(); }
     void startTone(double hertz, double seconds) override { inner_.startTone(hertz, seconds); }
     double toneSecondsLeft() override { return inner_.toneSecondsLeft(); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 namespace contraband::test {
 

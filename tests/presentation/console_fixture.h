@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "presentation/console.h"
 #include "presentation/display.h"
 #include "presentation/font.h"

@@ -113,6 +113,7 @@ class SlowTyping final : public Platform {
         return static_cast<std::uint8_t>(key);
     }
     bool keysExhausted() const override { return keys_.empty(); }
+    bool closed() const override { return false; }
     void discardPendingKeys() override {}
     void startTone(double, double) override {}
     double toneSecondsLeft() override { return 0; }

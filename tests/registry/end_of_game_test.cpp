@@ -1,10 +1,11 @@
+#include "registry/end_of_game.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
-#include "registry/registry_screens.h"
 #include "registry_fixture.h"
 
 namespace contraband {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "flow/game.h"
-#include "platform/headless_platform.h"
+#include "game/game.h"
+#include "headless/headless_platform.h"
 #include "presentation/program_end.h"
 
 namespace contraband::test {

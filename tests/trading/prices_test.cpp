@@ -1,5 +1,7 @@
 // Drawing the eighteen prices.
 
+#include "trading/prices.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "item_names.h"
 #include "support/game_rig.h"
 #include "trading/catalogue.h"
-#include "trading/trading_screens.h"
 
 namespace contraband {
 namespace {

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/sdl_square_wave.h"
+#include "sdl/sdl_square_wave.h"
 
 namespace contraband {
 

@@ -2,7 +2,7 @@
 // Screens hand control on by returning the next screen to one small loop, so
 // that hours of play never grow the call stack.
 
-#include "trading/market.h"
+#include "game/market.h"
 
 namespace contraband {
 

@@ -1,14 +1,14 @@
 #pragma once
 // Everything that lives for the whole run, handed to every screen.
 
-#include "flow/game_state.h"
+#include "game/best_dealer_values.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "presentation/console.h"
 #include "presentation/display.h"
 #include "presentation/panels.h"
 #include "presentation/pictures.h"
 #include "presentation/random.h"
-#include "registry/best_dealer_values.h"
 
 namespace contraband {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "presentation/music.h"
+#include "platform/tone.h"
 
 namespace contraband {
 
@@ -18,6 +18,7 @@ class HeadlessPlatform final : public Platform {
     void present(const Frame&) override {}
     std::optional<std::uint8_t> pollKeyByte() override;
     bool keysExhausted() const override { return keys_.empty(); }
+    bool closed() const override { return false; }
     // Scripted keys were typed on purpose, ahead of time: they are never thrown away.
     void discardPendingKeys() override {}
     void startTone(double hertz, double seconds) override;

@@ -2,8 +2,8 @@
 // Leaving a screen for one that shows a picture of its own: black out first so
 // that no drawing is seen half done, then start from an empty screen.
 
-#include "flow/game.h"
-#include "flow/next.h"
+#include "game/game.h"
+#include "game/next.h"
 
 namespace contraband {
 

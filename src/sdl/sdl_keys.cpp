@@ -1,4 +1,4 @@
-#include "platform/sdl_keys.h"
+#include "sdl/sdl_keys.h"
 
 #include <array>
 

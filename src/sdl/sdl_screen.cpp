@@ -1,4 +1,4 @@
-#include "platform/sdl_screen.h"
+#include "sdl/sdl_screen.h"
 
 #include <algorithm>
 #include <array>

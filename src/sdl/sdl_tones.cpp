@@ -1,4 +1,4 @@
-#include "platform/sdl_tones.h"
+#include "sdl/sdl_tones.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/sdl_square_wave.h"
+#include "sdl/sdl_square_wave.h"
 
 #include <cmath>
 #include <numbers>

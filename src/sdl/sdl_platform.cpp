@@ -1,4 +1,4 @@
-#include "platform/sdl_platform.h"
+#include "sdl/sdl_platform.h"
 
 #include <SDL.h>
 
@@ -6,10 +6,9 @@
 #include <cmath>
 
 #include "platform/clocks.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_screen.h"
-#include "platform/sdl_tones.h"
-#include "presentation/program_end.h"
+#include "sdl/sdl_keys.h"
+#include "sdl/sdl_screen.h"
+#include "sdl/sdl_tones.h"
 
 namespace contraband {
 namespace {
@@ -38,6 +37,7 @@ class SdlPlatform final : public Platform {
 
     // A player can always press another key.
     bool keysExhausted() const override { return false; }
+    bool closed() const override { return closed_; }
 
     void discardPendingKeys() override {
         takeEvents();
@@ -56,7 +56,6 @@ class SdlPlatform final : public Platform {
   private:
     void takeEvents();
     void handle(const SDL_Event& event);
-    void endIfClosed() const;
 
     std::unique_ptr<SdlSession> session_;
     std::unique_ptr<SdlScreen> screen_;
@@ -65,7 +64,8 @@ class SdlPlatform final : public Platform {
     bool closed_ = false;
 };
 
-// Returns as soon as a key arrives or the tones that were playing end. Keys
+// Returns as soon as a key arrives, the tones that were playing end or the
+// window is closed. Keys
 // already waiting do not cut the sleep short, so a pause still lasts while the
 // player types ahead.
 void SdlPlatform::idle(double maxSeconds) {
@@ -83,8 +83,7 @@ void SdlPlatform::idle(double maxSeconds) {
             handle(event);
             takeEvents();
         }
-        endIfClosed();
-        if (keys_.size() > keysBefore) return;
+        if (closed_ || keys_.size() > keysBefore) return;
         if (tonesPlaying && tones_.secondsLeft() <= 0) return;
     }
 }
@@ -92,7 +91,6 @@ void SdlPlatform::idle(double maxSeconds) {
 void SdlPlatform::takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
-    endIfClosed();
 }
 
 void SdlPlatform::handle(const SDL_Event& event) {
@@ -121,12 +119,6 @@ void SdlPlatform::handle(const SDL_Event& event) {
         default:
             break;
     }
-}
-
-// Closing the window ends the game on the spot. Files are only ever replaced
-// whole, so there is nothing to finish first.
-void SdlPlatform::endIfClosed() const {
-    if (closed_) throw ProgramEnd{ProgramEnd::Kind::WindowClosed, 0, {}};
 }
 
 }  // namespace
