@@ -10,26 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/random.h"
 #include "support/game_rig.h"
 #include "support/scenario.h"
+#include "support/scripted_random.h"
 
 namespace contraband::test {
-
-class ScriptedRandom final : public RandomSource {
-  public:
-    // After the listed draws every draw gives `rest`.
-    explicit ScriptedRandom(std::vector<double> draws, double rest = 0.5)
-        : draws_(std::move(draws)), rest_(rest) {}
-    void reseedRandom() override { ++reseeds; }
-    double randomFraction() override { return next_ < draws_.size() ? draws_[next_++] : rest_; }
-    int reseeds = 0;
-
-  private:
-    std::vector<double> draws_;
-    std::size_t next_ = 0;
-    double rest_;
-};
 
 // The data byte i of every test picture: never 0, so a drawn pixel differs from a cleared one.
 inline std::uint8_t patternByte(std::size_t i) {

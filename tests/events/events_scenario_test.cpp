@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/key_scripts.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
 
-// Title, main menu "s", a new dealer: the first game starts in Miami.
-const std::string kFirstGame = "xxssmith\\ry";
 // Then one oz of pot and two cartoons of Extra "M".
 const std::string kShopped = kFirstGame + "dbp1\\rqcbe2\\rq";
 constexpr int kPot = 0;

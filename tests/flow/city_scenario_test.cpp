@@ -3,27 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
+#include "support/key_scripts.h"
+#include "support/picture_files.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
 
-// Title, main menu "s", a new dealer: the first game starts in Miami.
-const std::string kFirstGame = "xxssmith\\ry";
-// A returning dealer: the welcome line waits for a key.
-const std::string kNextGame = "ssmith\\rx";
-
 class CityScenario : public ::testing::Test {
   protected:
-    static std::vector<std::uint8_t> paletteBytes(const std::string& name) {
-        std::vector<std::uint8_t> bytes;
-        for (const Rgb& c : paletteOf(name)) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
-        return bytes;
-    }
     void expectPicture(const RunResult& run, const std::string& name) {
         EXPECT_TRUE(run.pixels == picturePixels(name)) << name << " is not on the screen";
-        EXPECT_TRUE(run.palette == paletteBytes(name)) << name << "'s colours are not in force";
+        EXPECT_TRUE(run.palette == paletteBytes(paletteOf(name)))
+            << name << "'s colours are not in force";
     }
     // The city picture with a panel of "misc" over it.
     static std::vector<std::uint8_t> miamiWithPanel(const PanelPlace& p) {
@@ -58,7 +50,7 @@ TEST_F(CityScenario, KeysOnTheCityScreenAsThePlayerSeesThem) {
         if (c.picture == "miami" || c.picture == "main")
             expectPicture(run, c.picture);
         else
-            EXPECT_TRUE(run.palette == paletteBytes(c.picture));
+            EXPECT_TRUE(run.palette == paletteBytes(paletteOf(c.picture)));
     }
 }
 
@@ -76,7 +68,7 @@ TEST_F(CityScenario, QuitPanelIsTheStartUpGrabAfterSeveralGames) {
     const std::string keys = kFirstGame + "hxqy" + kNextGame + "hxqy" + kNextGame + "q";
     const RunResult run = runScript(folder, keys);
     EXPECT_TRUE(run.pixels == miamiWithPanel(panel_places::kQuit));
-    EXPECT_TRUE(run.palette == paletteBytes("miami"));
+    EXPECT_TRUE(run.palette == paletteBytes(paletteOf("miami")));
 }
 
 TEST_F(CityScenario, HelpPanelShowsOverTheCityUntilAKey) {

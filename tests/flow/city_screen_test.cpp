@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "flow/screens.h"
-#include "picture_files.h"
 #include "support/game_rig.h"
+#include "support/picture_files.h"
 #include "support/scenario.h"
 
 namespace contraband::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "flow/screens.h"
-#include "picture_files.h"
 #include "support/game_rig.h"
+#include "support/picture_files.h"
 #include "support/scenario.h"
 
 namespace contraband::test {

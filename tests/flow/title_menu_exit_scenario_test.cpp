@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
+#include "support/picture_files.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -18,12 +18,6 @@ class StartAndExit : public ::testing::Test {
             for (int c = 0; c < art.width(); ++c)
                 screen[(at.y + r) * kScreenWidth + at.x + c] = pixels[r * art.width() + c];
         return screen;
-    }
-
-    static std::vector<std::uint8_t> paletteBytes(const std::array<Rgb, 256>& table) {
-        std::vector<std::uint8_t> bytes;
-        for (const Rgb& c : table) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
-        return bytes;
     }
 
     void expectPicture(const RunResult& run, const std::string& name) {

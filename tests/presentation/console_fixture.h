@@ -1,6 +1,5 @@
 #pragma once
-// A console on a headless platform with scripted keys, and a reader that turns
-// the pixels of a text row back into characters.
+// A console on a headless platform with scripted keys.
 
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "presentation/console.h"
 #include "presentation/display.h"
 #include "presentation/font.h"
+#include "support/screen_text.h"
 
 namespace contraband::test {
 
@@ -31,19 +31,8 @@ struct ConsoleRig {
         return true;
     }
 
-    // The characters of a text row in the text colour; '#' for a cell that is no glyph.
-    std::string row(int r) const {
-        std::string text;
-        for (int column = 1; column <= 40; ++column) {
-            char found = '#';
-            for (int c = 32; c < 127 && found == '#'; ++c)
-                if (cellIs(r, column, static_cast<char>(c), display.textColour))
-                    found = static_cast<char>(c);
-            text += found;
-        }
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    }
+    // The 40 cells of a text row, read in the text colour only.
+    std::string row(int r) const { return readTextRow(display.pixels, r, display.textColour); }
 
     int pixelAt(int x, int y) const { return display.pixels[y * kScreenWidth + x]; }
     std::pair<int, int> cursor() const { return {display.cursorRow, display.cursorColumn}; }

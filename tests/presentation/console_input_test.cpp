@@ -24,7 +24,7 @@ TEST(ConsoleInput, NumbersAreEchoedAndTheLineEnds) {
         ConsoleRig rig(c.keys);
         rig.console.printText("Qty? ", false);
         EXPECT_EQ(rig.console.inputNumber(), c.value) << c.keys;
-        EXPECT_EQ(rig.row(1), c.row);
+        EXPECT_EQ(rig.row(1), paddedRow(c.row));
         EXPECT_EQ(rig.cursor(), std::pair(2, 1));
     }
 }
@@ -34,23 +34,23 @@ TEST(ConsoleInput, ABadLineIsAnsweredAndReadAgainWithoutThePrompt) {
     rig.console.printText("How many? ", false);
     EXPECT_EQ(rig.console.inputNumber(), 42);
     // Each report stands after an empty row; the new reading starts right under it.
-    EXPECT_EQ(rig.row(1), "How many? 12abc");
-    EXPECT_EQ(rig.row(2), "");
-    EXPECT_EQ(rig.row(3), "Redo from start");
-    EXPECT_EQ(rig.row(4), "3,4");
-    EXPECT_EQ(rig.row(5), "");
-    EXPECT_EQ(rig.row(6), "Redo from start");
-    EXPECT_EQ(rig.row(7), "42");
+    EXPECT_EQ(rig.row(1), paddedRow("How many? 12abc"));
+    EXPECT_EQ(rig.row(2), paddedRow(""));
+    EXPECT_EQ(rig.row(3), paddedRow("Redo from start"));
+    EXPECT_EQ(rig.row(4), paddedRow("3,4"));
+    EXPECT_EQ(rig.row(5), paddedRow(""));
+    EXPECT_EQ(rig.row(6), paddedRow("Redo from start"));
+    EXPECT_EQ(rig.row(7), paddedRow("42"));
     EXPECT_EQ(rig.cursor(), std::pair(8, 1));
 }
 
 TEST(ConsoleInput, ANumberBeyondSinglePrecisionOverflows) {
     ConsoleRig rig("1e39\r2\r");
     EXPECT_EQ(rig.console.inputNumber(), 2);
-    EXPECT_EQ(rig.row(2), "");
-    EXPECT_EQ(rig.row(3), "Overflow");
-    EXPECT_EQ(rig.row(4), "Redo from start");
-    EXPECT_EQ(rig.row(5), "2");
+    EXPECT_EQ(rig.row(2), paddedRow(""));
+    EXPECT_EQ(rig.row(3), paddedRow("Overflow"));
+    EXPECT_EQ(rig.row(4), paddedRow("Redo from start"));
+    EXPECT_EQ(rig.row(5), paddedRow("2"));
 }
 
 TEST(ConsoleInput, TextItems) {
@@ -67,7 +67,7 @@ TEST(ConsoleInput, TextItems) {
     }
     ConsoleRig rig("Smith, John\rSmith\r");
     rig.console.inputText();
-    EXPECT_EQ(rig.row(3), "Redo from start");
+    EXPECT_EQ(rig.row(3), paddedRow("Redo from start"));
 }
 
 TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
@@ -78,8 +78,8 @@ TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
         rig.console.printText(std::string(38, 'p'), false);
         EXPECT_EQ(rig.console.inputText(), "xy");
         const int lineRow = promptRow == 24 ? 23 : promptRow;
-        EXPECT_EQ(rig.row(lineRow), std::string(38, 'p') + "xy") << promptRow;
-        EXPECT_EQ(rig.row(lineRow + 1), "") << promptRow;
+        EXPECT_EQ(rig.row(lineRow), paddedRow(std::string(38, 'p') + "xy")) << promptRow;
+        EXPECT_EQ(rig.row(lineRow + 1), paddedRow("")) << promptRow;
         EXPECT_EQ(rig.cursor(), std::pair(lineRow + 1, 1));
     }
 }
@@ -88,7 +88,7 @@ TEST(ConsoleInput, BackspaceOnAnEmptyLineAndKeysWithoutACharacterAreIgnored) {
     ConsoleRig rig("\b\b\0Ka\tb\x1b\xe9\r"s);
     rig.console.printText("> ", false);
     EXPECT_EQ(rig.console.inputText(), "ab");
-    EXPECT_EQ(rig.row(1), "> ab");
+    EXPECT_EQ(rig.row(1), paddedRow("> ab"));
 }
 
 TEST(ConsoleInput, TheLineHoldsAtMost255CharactersAndRingsTheBell) {
@@ -149,7 +149,7 @@ TEST(ConsoleInput, TheCursorCellIsInvertedOnlyWhileWaiting) {
     ConsoleRig reader;
     reader.display.pixels = display.pixels;
     reader.display.textColour = 12;
-    EXPECT_EQ(reader.row(4), std::string(9, ' ') + "ab");
+    EXPECT_EQ(reader.row(4), paddedRow(std::string(9, ' ') + "ab"));
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
         EXPECT_EQ(end.error, "File not found");
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "contraband: File not found: main.000\n");
-    EXPECT_EQ(rig.row(4), "File not found");
-    EXPECT_EQ(rig.row(5), "Hit any key to return to system");
+    EXPECT_EQ(rig.row(4), paddedRow("File not found"));
+    EXPECT_EQ(rig.row(5), paddedRow("Hit any key to return to system"));
     EXPECT_EQ(rig.cursor(), std::pair(6, 1));
     EXPECT_TRUE(rig.platform.keysExhausted());  // the key was taken
 }

@@ -91,8 +91,8 @@ TEST(ConsoleText, TheLongBuyPromptWrapsAfterFortyCharacters) {
     rig.console.setTextWindow(21, 24);
     rig.console.locate(23, 1);
     rig.console.printText("How many batch of 100 acids ya wanna buy? ", false);
-    EXPECT_EQ(rig.row(23), "How many batch of 100 acids ya wanna buy");
-    EXPECT_EQ(rig.row(24), "?");
+    EXPECT_EQ(rig.row(23), paddedRow("How many batch of 100 acids ya wanna buy"));
+    EXPECT_EQ(rig.row(24), paddedRow("?"));
     EXPECT_EQ(rig.cursor(), std::pair(24, 3));
 }
 
@@ -102,7 +102,7 @@ TEST(ConsoleText, NumbersCarryTheirSignAndTrailingBlank) {
     rig.console.printNumber(std::int32_t{100}, false);
     rig.console.printNumber(-3.0f, false);
     rig.console.printNumber(0.5f, true);
-    EXPECT_EQ(rig.row(1), "$ 100 -3  .5");
+    EXPECT_EQ(rig.row(1), paddedRow("$ 100 -3  .5"));
     EXPECT_EQ(rig.cursor(), std::pair(2, 1));
 }
 
@@ -120,8 +120,8 @@ TEST(ConsoleText, ALineEndOnTheBottomRowScrollsOnlyTheWindow) {
     EXPECT_EQ(rig.pixelAt(300, 160), 168);  // the picture moved up with the text
     EXPECT_EQ(rig.pixelAt(300, 183), 191);
     EXPECT_TRUE(rig.cellIs(23, 1, 'l', 15));
-    EXPECT_EQ(rig.row(24), "");           // the new bottom row is colour 0
-    EXPECT_EQ(rig.pixelAt(0, 192), 192);  // row 25 lies outside the window
+    EXPECT_EQ(rig.row(24), paddedRow(""));  // the new bottom row is colour 0
+    EXPECT_EQ(rig.pixelAt(0, 192), 192);    // row 25 lies outside the window
 }
 
 TEST(ConsoleText, ScrollingFromRowTwentyFiveAndInAOneRowWindow) {
@@ -135,7 +135,7 @@ TEST(ConsoleText, ScrollingFromRowTwentyFiveAndInAOneRowWindow) {
 
     rig.console.setTextWindow(3, 3);
     rig.console.printText("one", true);
-    EXPECT_EQ(rig.row(3), "");
+    EXPECT_EQ(rig.row(3), paddedRow(""));
     EXPECT_EQ(rig.pixelAt(0, 2 * 8 - 1), 5);
     EXPECT_EQ(rig.cursor(), std::pair(3, 1));
 }
@@ -167,8 +167,8 @@ TEST(ConsoleText, CenteredTextStartsAtItsColumn) {
     for (const auto& c : cases) {
         ConsoleRig rig;
         rig.console.printCentered(std::string(c.length, 'm'), 8);
-        EXPECT_EQ(rig.row(8), std::string(c.column - 1, ' ') +
-                                  std::string(std::min<std::size_t>(c.length, 40), 'm'))
+        EXPECT_EQ(rig.row(8), paddedRow(std::string(c.column - 1, ' ') +
+                                        std::string(std::min<std::size_t>(c.length, 40), 'm')))
             << c.length;
         EXPECT_TRUE(rig.cellIs(8, c.column, 'm', 15)) << c.length;
     }

@@ -15,11 +15,7 @@ namespace {
 
 using test::RegistryGame;
 
-std::string recordLine(std::string_view name, char letter, int money) {
-    std::string code(kRankFillerCount + 1, '\xfe');
-    code[kRankLetterPosition - 1] = letter;
-    return formatDealerRecord(name, code, money) + "\r\n";
-}
+using test::recordLine;
 
 TEST(FindBestDealer, TheRichestRecordAndTheNewestOfEqualOnes) {
     struct Case {

@@ -14,14 +14,8 @@ namespace contraband {
 namespace {
 
 using test::paddedRow;
+using test::recordLine;
 using test::RegistryGame;
-
-// A record of the file with the letter at its place in an otherwise plain code.
-std::string recordLine(std::string_view name, char letter, int money = 100) {
-    std::string code(kRankFillerCount + 1, '#');
-    code[kRankLetterPosition - 1] = letter;
-    return formatDealerRecord(name, code, money) + "\r\n";
-}
 
 TEST(LoginDealer, AReturningDealerIsWelcomedWithTheNewestRank) {
     struct Case {

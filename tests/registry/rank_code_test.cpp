@@ -6,27 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_random.h"
+
 namespace contraband {
 namespace {
 
-// Hands out the given fractions in turn and logs every seeding and draw.
-class ScriptedRandom final : public RandomSource {
-  public:
-    explicit ScriptedRandom(std::vector<double> fractions) : fractions_(std::move(fractions)) {}
-    void reseedRandom() override { log += 's'; }
-    double randomFraction() override {
-        log += 'd';
-        return fractions_[next_++ % fractions_.size()];
-    }
-    std::string log;
-
-  private:
-    std::vector<double> fractions_;
-    std::size_t next_ = 0;
-};
+using test::ScriptedRandom;
 
 TEST(RankCode, SeedsBeforeEachOfFiftyDrawsAndPlacesTheLetter) {
-    ScriptedRandom random({0.0, 0.99999999});
+    std::vector<double> draws;
+    for (int i = 0; i < kRankFillerCount; ++i) draws.push_back(i % 2 == 0 ? 0.0 : 0.99999999);
+    ScriptedRandom random(draws);
     const RankCode code = buildRankCode(random, "c");
     std::string expectedLog;
     for (int i = 0; i < kRankFillerCount; ++i) expectedLog += "sd";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/dealers.h"
 #include "support/game_rig.h"
 #include "support/scenario.h"
 

@@ -8,28 +8,15 @@
 
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
+#include "support/dealers.h"
+#include "support/key_scripts.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
 
-// The title's two keys, then the main menu's key.
-const std::string kPastTheTitle = "xx";
-
-std::string recordLine(std::string_view name, char letter, int money) {
-    std::string code(kRankFillerCount + 1, '\xb0');
-    code[kRankLetterPosition - 1] = letter;
-    return formatDealerRecord(name, code, money) + "\r\n";
-}
-
 DealerRecord topRecord(const std::string& contents) {
     return readDealerRecord(contents.substr(0, contents.find("\r\n")));
-}
-
-std::string padded(std::string_view text, std::size_t width = 40) {
-    std::string row(text);
-    row.resize(width, ' ');
-    return row;
 }
 
 TEST(RegistryScenario, ANewDealerIsOnFileBeforeTheFirstGame) {
@@ -37,9 +24,9 @@ TEST(RegistryScenario, ANewDealerIsOnFileBeforeTheFirstGame) {
     const std::string older = recordLine("ANN", 'c', 900);
     folder.write("dealers.dat", older);
     const RunResult question = runScript(folder, kPastTheTitle + "sbob\\r");
-    EXPECT_EQ(question.row(1), padded("Dealer not Found..."));
-    EXPECT_EQ(question.row(3), padded("Dou you want BOB"));
-    EXPECT_EQ(question.row(4), padded("to be a new dealer? (y/n)"));
+    EXPECT_EQ(question.row(1), paddedRow("Dealer not Found..."));
+    EXPECT_EQ(question.row(3), paddedRow("Dou you want BOB"));
+    EXPECT_EQ(question.row(4), paddedRow("to be a new dealer? (y/n)"));
 
     const RunResult run = runScript(folder, kPastTheTitle + "sbob\\ry" + "qy");
     EXPECT_EQ(run.state()["pictureName"].string(), "main") << "the game was not left for the menu";
@@ -51,7 +38,7 @@ TEST(RegistryScenario, ANewDealerIsOnFileBeforeTheFirstGame) {
     EXPECT_EQ(record.money, 100);
 
     const RunResult again = runScript(folder, kPastTheTitle + "sBob\\r");
-    EXPECT_EQ(again.row(4), padded("Welcome back, Dealer BOB"));
+    EXPECT_EQ(again.row(4), paddedRow("Welcome back, Dealer BOB"));
     EXPECT_EQ(again.state()["maxMoves"].number(), 20);
 }
 
@@ -67,9 +54,9 @@ TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
     GameFolder folder;
     const RunResult message = runScript(folder, keys.substr(0, keys.size() - 1), kClock);
     EXPECT_EQ(message.state()["moves"].number(), 21) << "the game did not reach the limit";
-    EXPECT_EQ(message.row(1), padded("You have made the maximum number"));
-    EXPECT_EQ(message.row(2), padded("of moves for this game..."));
-    EXPECT_EQ(message.row(4), padded(""));
+    EXPECT_EQ(message.row(1), paddedRow("You have made the maximum number"));
+    EXPECT_EQ(message.row(2), paddedRow("of moves for this game..."));
+    EXPECT_EQ(message.row(4), paddedRow(""));
 
     folder.write("dealers.dat", "");
     const RunResult run = runScript(folder, keys, kClock);
@@ -87,7 +74,7 @@ TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
     EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 2);
 
     const RunResult next = runScript(folder, kPastTheTitle + "sbob\\r", kClock);
-    EXPECT_EQ(next.row(4), padded("Welcome back, Expert BOB"));
+    EXPECT_EQ(next.row(4), paddedRow("Welcome back, Expert BOB"));
     EXPECT_EQ(next.state()["maxMoves"].number(), 40);
 }
 
@@ -95,9 +82,9 @@ TEST(RegistryScenario, ASaveThatFailsIsShownAndTheGameGoesOn) {
     GameFolder folder;
     std::filesystem::create_directories(folder.path() / "temp.dat" / "in the way");
     const RunResult run = runScript(folder, kPastTheTitle + "sbob\\ry");
-    EXPECT_EQ(run.row(5), padded("Adding BOB to disk..."));
-    EXPECT_EQ(run.row(7), padded("YOUR DEALER WAS NOT SAVED!"));
-    EXPECT_EQ(run.row(8), padded("creating temp.dat: Is a directory"));
+    EXPECT_EQ(run.row(5), paddedRow("Adding BOB to disk..."));
+    EXPECT_EQ(run.row(7), paddedRow("YOUR DEALER WAS NOT SAVED!"));
+    EXPECT_EQ(run.row(8), paddedRow("creating temp.dat: Is a directory"));
     EXPECT_NE(run.stderrText.find("creating temp.dat: Is a directory"), std::string::npos);
     EXPECT_EQ(folder.read("dealers.dat"), "");
 
@@ -129,7 +116,7 @@ TEST(RegistryScenario, ADamagedRecordEndsTheProgramWithStatusOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.exit(), "error");
     EXPECT_EQ(run.dump["error"].string(), "ERROR IN FILE!!!");
-    EXPECT_EQ(run.row(1), padded("ERROR IN FILE!!!", 80));
+    EXPECT_EQ(run.row(1), paddedRow("ERROR IN FILE!!!", 80));
     EXPECT_NE(run.stderrText.find("ERROR IN FILE!!!"), std::string::npos);
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/scenario.h"
-
 namespace contraband::test {
 namespace {
 
@@ -28,7 +26,7 @@ GameRig::GameRig(std::string_view keys, double clock, RandomSource& random)
 }
 
 std::string GameRig::row(int r) const {
-    return readTextRow({g.display.pixels.begin(), g.display.pixels.end()}, r);
+    return readTextRow(g.display.pixels, r);
 }
 
 bool GameRig::blackedOut() const {
@@ -38,12 +36,6 @@ bool GameRig::blackedOut() const {
 
 bool GameRig::screenEmpty() const {
     return std::ranges::all_of(g.display.pixels, [](std::uint8_t p) { return p == 0; });
-}
-
-std::string paddedRow(std::string_view text) {
-    std::string row(text);
-    row.resize(40, ' ');
-    return row;
 }
 
 std::string imageFile(std::string_view data, std::size_t lengthField) {

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "headless/headless_platform.h"
 #include "presentation/program_end.h"
+#include "support/screen_text.h"
 
 namespace contraband::test {
 
@@ -63,9 +64,6 @@ class GameRig {
   public:
     Game& g;
 };
-
-// `text` from column 1, blanks after it to a whole row of 40 cells.
-std::string paddedRow(std::string_view text);
 
 // A picture or colour-table file: the 7-byte header, whose length field says
 // `lengthField`, then `data`.

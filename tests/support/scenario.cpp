@@ -8,8 +8,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "presentation/font.h"
-
 namespace fs = std::filesystem;
 
 namespace contraband::test {
@@ -24,23 +22,6 @@ std::string shellQuote(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
-}
-
-char readCell(const std::vector<std::uint8_t>& pixels, int row, int column) {
-    int ink = 0;
-    Glyph shape{};
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const int p = pixels[std::size_t((row - 1) * 8 + y) * 320 + (column - 1) * 8 + x];
-            if (p == 0) continue;
-            if (ink != 0 && p != ink) return kPictureCell;
-            ink = p;
-            shape[y] |= std::uint8_t(0x80 >> x);
-        }
-    }
-    for (int code = 32; code < 127; ++code)
-        if (font8x8()[code] == shape) return char(code);
-    return kPictureCell;
 }
 
 }  // namespace
@@ -84,12 +65,6 @@ InGameFolder::InGameFolder(const GameFolder& folder) : previous_(fs::current_pat
 }
 InGameFolder::~InGameFolder() {
     fs::current_path(previous_);
-}
-
-std::string readTextRow(const std::vector<std::uint8_t>& pixels, int row) {
-    std::string text;
-    for (int column = 1; column <= 40; ++column) text += readCell(pixels, row, column);
-    return text;
 }
 
 std::string RunResult::row(int r) const {

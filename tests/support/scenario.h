@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/json.h"
+#include "support/screen_text.h"
 
 namespace contraband::test {
 
@@ -43,12 +44,6 @@ class InGameFolder {
   private:
     std::filesystem::path previous_;
 };
-
-// The 40x25 text grid read back from the pixels: a cell showing one glyph of
-// printable ASCII in any one colour on colour 0 gives its character, an empty
-// black cell a blank, anything else kPictureCell.
-inline constexpr char kPictureCell = '#';
-std::string readTextRow(const std::vector<std::uint8_t>& pixels, int row);
 
 struct RunResult {
     int status = -1;

@@ -10,32 +10,23 @@
 
 #include "item_names.h"
 #include "support/game_rig.h"
+#include "support/scripted_random.h"
 #include "trading/catalogue.h"
 
 namespace contraband {
 namespace {
 
-// Gives `high` at one chosen draw and 0 at every other, and logs the calls.
-class MarkedDraws final : public RandomSource {
-  public:
-    explicit MarkedDraws(int markedDraw) : markedDraw_(markedDraw) {}
-    void reseedRandom() override { log += 's'; }
-    double randomFraction() override {
-        log += 'd';
-        return ++draws_ == markedDraw_ ? kHigh : 0.0;
-    }
-    // The largest fraction below 1: the top of every range, never one past it.
-    static inline const double kHigh = std::nextafter(1.0, 0.0);
-    std::string log;
-
-  private:
-    int markedDraw_;
-    int draws_ = 0;
-};
+// The largest fraction below 1 at one chosen draw, 0 at every other: the top of
+// one item's range, never one past it, and the bottom of all the others.
+test::ScriptedRandom markedDraws(int markedDraw) {
+    std::vector<double> draws(kItemCount, 0.0);
+    draws[markedDraw - 1] = std::nextafter(1.0, 0.0);
+    return test::ScriptedRandom(draws, 0.0);
+}
 
 TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
     for (int draw = 1; draw <= kItemCount; ++draw) {
-        MarkedDraws random(draw);
+        test::ScriptedRandom random = markedDraws(draw);
         test::GameRig table("", 36000.0, random);
         rollPrices(table.g);
         EXPECT_EQ(random.log, "s" + std::string(kItemCount, 'd'));

@@ -5,18 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "support/key_scripts.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
-
-// Title, main menu "s", a new dealer: the first game starts in Miami with 100 dollars.
-const std::string kFirstGame = "xxssmith\\ry";
-
-std::string padded(std::string text) {
-    text.resize(40, ' ');
-    return text;
-}
 
 float price(const RunResult& run, int number) {
     return float(run.state()["prices"][std::size_t(number - 1)].number());
@@ -56,10 +49,10 @@ TEST_F(TradingScenario, BuyingAndSellingShowsInTheInventoryAndLeavesTheDealerFil
     EXPECT_EQ(run.state()["money"].number(), money);
     EXPECT_EQ(run.state()["holdings"][0].number(), 2);
     EXPECT_EQ(run.state()["quantity"].number(), 1);
-    EXPECT_EQ(run.row(1), padded("               You have:"));
-    EXPECT_EQ(run.row(3), padded(" 2 Oz of Pot          You have  20"));
-    EXPECT_EQ(run.row(4), padded("                      Moves left"));
-    EXPECT_EQ(run.row(5), padded("You have  " + std::to_string(money) + " $"));
+    EXPECT_EQ(run.row(1), paddedRow("               You have:"));
+    EXPECT_EQ(run.row(3), paddedRow(" 2 Oz of Pot          You have  20"));
+    EXPECT_EQ(run.row(4), paddedRow("                      Moves left"));
+    EXPECT_EQ(run.row(5), paddedRow("You have  " + std::to_string(money) + " $"));
     // One market beep after each completed trade.
     ASSERT_EQ(run.dump["tones"].size(), 4u);
     EXPECT_EQ(run.dump["tones"][0][0].number(), 5000);
@@ -82,15 +75,15 @@ TEST_F(TradingScenario, HalfAUnitRoundsTheNewMoneyToEven) {
 
 TEST_F(TradingScenario, TooDearAcidsAskAgainAndNothingOfThemCannotBeSold) {
     const RunResult dear = runScript(folder, kFirstGame + "dba1\\r");
-    EXPECT_EQ(dear.row(21), padded("Not enough money..."));
+    EXPECT_EQ(dear.row(21), paddedRow("Not enough money..."));
 
     const RunResult again = runScript(folder, kFirstGame + "dba1\\rx");
-    EXPECT_EQ(again.row(21), padded("You have 0  blue Acids"));
-    EXPECT_EQ(again.row(22), padded("You have 100 $"));
+    EXPECT_EQ(again.row(21), paddedRow("You have 0  blue Acids"));
+    EXPECT_EQ(again.row(22), paddedRow("You have 100 $"));
     EXPECT_EQ(again.row(23), "How many batch of 100 acids ya wanna buy");
 
     const RunResult none = runScript(folder, kFirstGame + "dsa2\\r");
-    EXPECT_EQ(none.row(21), padded("You dont have any acids..."));
+    EXPECT_EQ(none.row(21), paddedRow("You dont have any acids..."));
     EXPECT_EQ(none.state()["quantity"].number(), 2);
     EXPECT_EQ(none.state()["money"].number(), 100);
 }
@@ -100,8 +93,8 @@ TEST_F(TradingScenario, NegativeQuantitiesTradeAsTypedAndMoneyStopsAtItsLimit) {
     const RunResult run = runScript(folder, kFirstGame + "obg-1e7\\rbg-1e7\\rqi");
     EXPECT_EQ(run.state()["money"].number(), 2147483647);
     EXPECT_EQ(run.state()["holdings"][15].number(), -2e7);
-    EXPECT_EQ(run.row(3), padded("-2E+07 Guns           You have  20"));
-    EXPECT_EQ(run.row(5), padded("You have  2147483647 $"));
+    EXPECT_EQ(run.row(3), paddedRow("-2E+07 Guns           You have  20"));
+    EXPECT_EQ(run.row(5), paddedRow("You have  2147483647 $"));
 }
 
 }  // namespace

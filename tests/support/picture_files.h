@@ -39,6 +39,13 @@ inline std::array<Rgb, 256> paletteOf(const std::string& baseName) {
     return table;
 }
 
+// A colour table as the dump's palette file holds it: red, green, blue a colour.
+inline std::vector<std::uint8_t> paletteBytes(const std::array<Rgb, 256>& table) {
+    std::vector<std::uint8_t> bytes;
+    for (const Rgb& c : table) bytes.insert(bytes.end(), {c.red, c.green, c.blue});
+    return bytes;
+}
+
 // The pixels of a rectangle of a picture file, row by row.
 inline std::vector<std::uint8_t> pictureRect(const std::string& baseName, Rect rect) {
     const std::vector<std::uint8_t> pixels = picturePixels(baseName);
