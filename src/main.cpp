@@ -13,6 +13,7 @@
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
 #include "platform/clocks.h"
+#include "replay/recorded_games.h"
 #include "sdl/sdl_platform.h"
 
 namespace contraband {
@@ -28,6 +29,11 @@ ProgramEnd play(Game& g) {
 }
 
 int run(const Options& options) {
+    RecordedGames recorded;
+    if (std::string error; !recorded.open(options.replayPath, options.recordPath, error)) {
+        std::cerr << "contraband: " << error << "\n";
+        return 2;
+    }
     std::unique_ptr<Platform> platform;
     HeadlessPlatform* headless = nullptr;
     if (options.headless) {
@@ -43,6 +49,7 @@ int run(const Options& options) {
             return 1;
         }
     }
+    platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
     ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
     Game g(*platform, random);
     const ProgramEnd end = play(g);

@@ -91,10 +91,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
             continue;
         }
-        if (name != "--keys" && name != "--clock" && name != "--dump")
+        const bool recorded = name == "--record" || name == "--replay";
+        if (name != "--keys" && name != "--clock" && name != "--dump" && !recorded)
             return {std::nullopt, "unknown option " + name};
         if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value"};
         const std::string& value = arguments[++i];
+        if (recorded) {
+            (name == "--record" ? options.recordPath : options.replayPath) = value;
+            continue;
+        }
         scripted = true;
         if (name == "--keys") {
             const auto script = value.starts_with("@") ? readScriptFile(value.substr(1)) : value;

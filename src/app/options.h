@@ -14,6 +14,8 @@ struct Options {
     std::vector<std::uint8_t> keys;
     std::optional<double> clockSeconds;
     std::optional<std::string> dumpPrefix;
+    std::optional<std::string> recordPath;  // a recording of the run is written there
+    std::optional<std::string> replayPath;  // the run replays that recording
 };
 
 struct ParsedOptions {
@@ -28,6 +30,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 std::optional<std::vector<std::uint8_t>> parseKeyScript(std::string_view script);
 
 inline constexpr const char* kUsage =
-    "usage: contraband [--headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]]";
+    "usage: contraband [--headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]]\n"
+    "                  [--record FILE] [--replay FILE]\n"
+    "  --record FILE  writes every key and clock reading the game takes to FILE\n"
+    "  --replay FILE  plays a recording back: in the window at its own pace, then\n"
+    "                 the keyboard takes over; headless at once, and the run ends\n"
+    "                 with its keys (any --keys follow them, --clock answers once\n"
+    "                 its readings run out). With --record, the replay is recorded.";
 
 }  // namespace contraband
