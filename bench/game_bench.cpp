@@ -10,6 +10,8 @@
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
 #include "presentation/program_end.h"
+#include "replay/replay_platform.h"
+#include "support/readings.h"
 
 namespace contraband {
 namespace {
@@ -27,21 +29,30 @@ fs::path makeGameFolder() {
 }
 
 // Title, a new dealer, twenty-one journeys between Miami and Tokyo (the "x"
-// answers a raid's verdict), the end-of-game message and the save.
-std::string fullGameKeys() {
+// answers a raid's verdict), the end-of-game message and the save; the clock
+// readings give two raids that halve the money and ruin nobody.
+Recording fullGameRecording() {
     std::string keys = "xxsbob\ry";
     for (int i = 0; i < 21; ++i) keys += i % 2 == 0 ? "tbx" : "tax";
-    return keys + "x";
+    keys += "x";
+    Recording recording;
+    for (const char key : keys) recording.keys.push_back({0, std::uint8_t(key)});
+    test::Readings readings;
+    readings.rankCode().prices();
+    for (int i = 0; i < 20; ++i) readings.journey(i == 3 || i == 12 ? 5 : test::kNoRaid);
+    recording.readings = readings.values();
+    return recording;
 }
 
 void fullGame(benchmark::State& state) {
     const fs::path folder = makeGameFolder();
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
-    const std::string keys = fullGameKeys();
+    const Recording recording = fullGameRecording();
     for (auto _ : state) {
         std::ofstream("dealers.dat", std::ios::trunc).flush();
-        HeadlessPlatform platform({keys.begin(), keys.end()}, 36049);
+        ReplayPlatform platform(std::make_unique<HeadlessPlatform>(std::vector<std::uint8_t>{}, 0),
+                                recording, Pace::AtOnce);
         ClockSeededRandom random([&platform] { return platform.timeOfDay(); });
         auto g = std::make_unique<Game>(platform, random);
         try {
@@ -49,6 +60,7 @@ void fullGame(benchmark::State& state) {
         } catch (const ProgramEnd&) {
         }
         if (g->state.pictureName != "main") state.SkipWithError("the game did not reach its end");
+        if (g->state.money != 25) state.SkipWithError("the raids did not halve the money twice");
         benchmark::DoNotOptimize(g->state.money);
     }
     fs::current_path(previous);

@@ -1,9 +1,8 @@
 // Whole runs of the game: journeys, raids and ruin as the player sees them.
 //
-// The clocks below were found by running the game over successive --clock values
-// from 36000 up with the same key script and keeping the first that gives the case
-// (the raid screen's picture name and the state before and after its key tell the
-// outcome apart). A change in how long a screen takes moves the clocks.
+// A run that needs given draws replays its keys with time-of-day readings
+// chosen for them (support/readings.h): a new dealer's rank code, the first
+// prices, then each journey's prices and raid roll.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "support/key_scripts.h"
+#include "support/readings.h"
+#include "support/replay.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -53,6 +54,10 @@ class EventScenario : public ::testing::Test {
         folder.write("dealers.dat", "");
         return runScript(folder, keys, clock);
     }
+    RunResult play(const std::string& keys, const Readings& readings) {
+        folder.write("dealers.dat", "");
+        return runReplay(folder, recordingOf(keys, readings.values()));
+    }
 
     GameFolder folder;
 };
@@ -75,12 +80,13 @@ TEST_F(EventScenario, TravelPanelWithoutAJourneyLeavesTheCityAsItWas) {
     }
 }
 
-// Clock 36018: twenty journeys between Miami and Tokyo without a raid.
 TEST_F(EventScenario, TwentyJourneysForARankADealerAndTheTwentyFirstEndsTheGame) {
-    constexpr double kClock = 36018;
-    const RunResult start = play(kFirstGame, kClock);
-    const RunResult tokyo = play(kFirstGame + "tb", kClock);
-    const RunResult backInMiami = play(kFirstGame + "tbta", kClock);
+    Readings noRaids;  // twenty journeys between Miami and Tokyo without a raid
+    noRaids.rankCode().prices();
+    for (int i = 0; i < 20; ++i) noRaids.journey(kNoRaid);
+    const RunResult start = play(kFirstGame, noRaids);
+    const RunResult tokyo = play(kFirstGame + "tb", noRaids);
+    const RunResult backInMiami = play(kFirstGame + "tbta", noRaids);
     EXPECT_EQ(tokyo.state()["cityPicture"].string(), "tokyo");
     EXPECT_TRUE(tokyo.pixels == picture("tokyo"));
     EXPECT_TRUE(backInMiami.pixels == picture("miami"));
@@ -89,19 +95,19 @@ TEST_F(EventScenario, TwentyJourneysForARankADealerAndTheTwentyFirstEndsTheGame)
         << "a city seen before gets new prices";
 
     const std::string twenty = kFirstGame + repeat("tbta", 10);
-    const RunResult last = play(twenty, kClock);
+    const RunResult last = play(twenty, noRaids);
     EXPECT_EQ(last.state()["moves"].number(), 20);
     EXPECT_EQ(last.state()["pictureName"].string(), "miami");
     EXPECT_EQ(last.dump["tones"].size(), 0u) << "no raid on the way";
 
-    const RunResult over = play(twenty + "tb", kClock);
+    const RunResult over = play(twenty + "tb", noRaids);
     EXPECT_EQ(over.row(1).substr(0, 32), "You have made the maximum number");
     EXPECT_EQ(over.state()["moves"].number(), 21);
     EXPECT_EQ(over.state()["cityPicture"].string(), "miami") << "Tokyo is never shown";
     EXPECT_EQ(numbers(over.state()["prices"]), numbers(last.state()["prices"]));
     EXPECT_EQ(over.dump["tones"].size(), 0u) << "no raid on the journey past the limit";
 
-    const RunResult saved = play(twenty + "tbx", kClock);
+    const RunResult saved = play(twenty + "tbx", noRaids);
     EXPECT_EQ(saved.state()["pictureName"].string(), "main");
     EXPECT_EQ(saved.state()["rankLetter"].string(), "b");
     const std::string file = folder.read("dealers.dat");
@@ -111,8 +117,7 @@ TEST_F(EventScenario, TwentyJourneysForARankADealerAndTheTwentyFirstEndsTheGame)
 }
 
 struct RaidCase {
-    int outcome;
-    double clock;  // the first journey after shopping meets this outcome
+    int outcome;  // the first journey after shopping meets it
     const std::string& authorities;
     std::string message;
     bool ruined;
@@ -122,21 +127,22 @@ struct RaidCase {
 
 TEST_F(EventScenario, EachRaidOutcomeAsThePlayerSeesIt) {
     const std::vector<RaidCase> cases = {
-        {1, 36117, kDishonestLine, "They took All your Stock", false,
+        {1, kDishonestLine, "They took All your Stock", false,
          [](std::int32_t&, float& pot, float& extra) { pot = extra = 0; }},
-        {2, 36029, kHonestLine, "They Took All You have", true,
-         [](std::int32_t&, float&, float&) {}},
-        {3, 36005, kDishonestLine, "They took all your money", false,
+        {2, kHonestLine, "They Took All You have", true, [](std::int32_t&, float&, float&) {}},
+        {3, kDishonestLine, "They took all your money", false,
          [](std::int32_t& money, float&, float&) { money = 0; }},
-        {4, 36027, kDishonestLine, "They took Half of your stocks", false,
+        {4, kDishonestLine, "They took Half of your stocks", false,
          [](std::int32_t&, float& pot, float& extra) { pot = 0, extra = 1; }},
-        {5, 36048, kDishonestLine, "They Took Half of your money", false,
+        {5, kDishonestLine, "They Took Half of your money", false,
          [](std::int32_t& money, float&, float&) { money = money / 2; }},
     };
     for (const RaidCase& c : cases) {
         SCOPED_TRACE(c.outcome);
-        const std::size_t shoppingTones = play(kShopped, c.clock).dump["tones"].size();
-        const RunResult verdict = play(kShopped + "tb", c.clock);
+        Readings readings;
+        readings.rankCode().prices().journey(c.outcome);
+        const std::size_t shoppingTones = play(kShopped, readings).dump["tones"].size();
+        const RunResult verdict = play(kShopped + "tb", readings);
         EXPECT_EQ(verdict.state()["pictureName"].string(), "fuck");
         EXPECT_EQ(centredText(verdict, 17, c.authorities), c.authorities);
         EXPECT_EQ(centredText(verdict, 18, c.message), c.message);
@@ -150,7 +156,7 @@ TEST_F(EventScenario, EachRaidOutcomeAsThePlayerSeesIt) {
         ASSERT_EQ(extra, 2);
         c.effect(money, pot, extra);
 
-        const RunResult after = play(kShopped + "tbx", c.clock);
+        const RunResult after = play(kShopped + "tbx", readings);
         EXPECT_EQ(after.state()["money"].number(), money);
         EXPECT_EQ(after.state()["holdings"][kPot].number(), pot);
         EXPECT_EQ(after.state()["holdings"][kExtra].number(), extra);
@@ -161,34 +167,36 @@ TEST_F(EventScenario, EachRaidOutcomeAsThePlayerSeesIt) {
     }
 }
 
-// Clock 36005: pot at 13 dollars, so 7.692307 oz leave the dealer with no money,
-// and the first journey meets the raid that takes the stock.
 TEST_F(EventScenario, StockTakenFromABrokeDealerRuinsHimOnlyAtTheNextCityKey) {
-    constexpr double kClock = 36005;
+    // Pot at 13 dollars, so 7.692307 oz leave the dealer with no money, and the
+    // first journey meets the raid that takes the stock.
+    Readings readings;
+    readings.rankCode().prices([](const PriceList& p) { return p[kPot] == 13; }).journey(1);
     const std::string broke = kFirstGame + "dbp7.692307\\rq";
-    const RunResult bought = play(broke, kClock);
+    const RunResult bought = play(broke, readings);
     ASSERT_EQ(bought.state()["money"].number(), 0);
 
-    const RunResult arrived = play(broke + "tbx", kClock);
-    EXPECT_EQ(centredText(play(broke + "tb", kClock), 18, "They took All your Stock"),
+    const RunResult arrived = play(broke + "tbx", readings);
+    EXPECT_EQ(centredText(play(broke + "tb", readings), 18, "They took All your Stock"),
               "They took All your Stock");
     EXPECT_EQ(arrived.state()["pictureName"].string(), "tokyo");
     EXPECT_TRUE(arrived.pixels == picture("tokyo"));
     EXPECT_EQ(arrived.state()["holdings"][kPot].number(), 0);
 
-    const RunResult help = play(broke + "tbxh", kClock);
+    const RunResult help = play(broke + "tbxh", readings);
     EXPECT_EQ(help.state()["pictureName"].string(), "ruined") << "the key's own action is lost";
 }
 
-// Clock 36000: the first journey meets the raid that takes the money of a dealer
-// who holds nothing, which is ruin.
 TEST_F(EventScenario, RuinSlidesUntilEnterAndSavesNothing) {
-    constexpr double kClock = 36000;
-    play(kFirstGame, kClock);
+    // The first journey meets the raid that takes the money of a dealer who
+    // holds nothing, which is ruin.
+    Readings readings;
+    readings.rankCode().prices().journey(3);
+    play(kFirstGame, readings);
     const std::string created = folder.read("dealers.dat");
     ASSERT_FALSE(created.empty());
 
-    const RunResult sliding = play(kFirstGame + "tbxqqq", kClock);
+    const RunResult sliding = play(kFirstGame + "tbxqqq", readings);
     EXPECT_EQ(sliding.state()["pictureName"].string(), "ruined");
     EXPECT_EQ(sliding.state()["money"].number(), 0);
     const std::vector<std::uint8_t> ruined = picture("ruined");
@@ -197,7 +205,7 @@ TEST_F(EventScenario, RuinSlidesUntilEnterAndSavesNothing) {
     for (int k = 0; k < 15; ++k) EXPECT_EQ(sliding.pixels[k], ruined[k % 5]);
     EXPECT_EQ(sliding.dump["tones"][2][0].number(), 65) << "the tune \"o0c1\"";
 
-    const RunResult left = play(kFirstGame + "tbxqqq\\r", kClock);
+    const RunResult left = play(kFirstGame + "tbxqqq\\r", readings);
     EXPECT_EQ(left.state()["pictureName"].string(), "main");
     EXPECT_TRUE(left.pixels == picture("main"));
     EXPECT_EQ(folder.read("dealers.dat"), created);

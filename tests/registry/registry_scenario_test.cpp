@@ -10,6 +10,8 @@
 #include "registry/rank_code.h"
 #include "support/dealers.h"
 #include "support/key_scripts.h"
+#include "support/readings.h"
+#include "support/replay.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -48,21 +50,24 @@ TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
     std::string journeys;
     for (int i = 0; i < 21; ++i) journeys += i % 2 == 0 ? "tbx" : "tax";
     const std::string keys = kPastTheTitle + "sbob\\ry" + journeys;
-    // A clock under which the raids on the way halve the money but ruin nobody.
-    constexpr double kClock = 36049;
+    // The first raid on the way halves the money; there is no other.
+    Readings readings;
+    readings.rankCode().prices().journey(5);
+    for (int i = 1; i < 20; ++i) readings.journey(kNoRaid);
 
     GameFolder folder;
-    const RunResult message = runScript(folder, keys.substr(0, keys.size() - 1), kClock);
+    const RunResult message =
+        runReplay(folder, recordingOf(keys.substr(0, keys.size() - 1), readings.values()));
     EXPECT_EQ(message.state()["moves"].number(), 21) << "the game did not reach the limit";
     EXPECT_EQ(message.row(1), paddedRow("You have made the maximum number"));
     EXPECT_EQ(message.row(2), paddedRow("of moves for this game..."));
     EXPECT_EQ(message.row(4), paddedRow(""));
 
     folder.write("dealers.dat", "");
-    const RunResult run = runScript(folder, keys, kClock);
+    const RunResult run = runReplay(folder, recordingOf(keys, readings.values()));
     ASSERT_EQ(run.state()["pictureName"].string(), "main") << "the game did not end";
     const std::int32_t money = std::int32_t(run.state()["money"].number());
-    EXPECT_LT(money, 100) << "no raid took money: the clock no longer shows the money saved";
+    EXPECT_EQ(money, 50) << "the raid's half of the money is what is saved";
     const std::string contents = folder.read("dealers.dat");
     const DealerRecord promoted = topRecord(contents);
     EXPECT_EQ(promoted.name, "BOB");
@@ -73,7 +78,7 @@ TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
     EXPECT_EQ(created.money, 100);
     EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 2);
 
-    const RunResult next = runScript(folder, kPastTheTitle + "sbob\\r", kClock);
+    const RunResult next = runScript(folder, kPastTheTitle + "sbob\\r");
     EXPECT_EQ(next.row(4), paddedRow("Welcome back, Expert BOB"));
     EXPECT_EQ(next.state()["maxMoves"].number(), 40);
 }

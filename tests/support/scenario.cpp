@@ -18,13 +18,13 @@ std::string slurp(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+}  // namespace
+
 std::string shellQuote(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
-
-}  // namespace
 
 GameFolder::GameFolder() {
     std::string pattern = (fs::temp_directory_path() / "contraband-test-XXXXXX").string();
@@ -85,12 +85,18 @@ RunResult runScript(const GameFolder& folder, std::string_view keys, double cloc
         std::ofstream script(run / "keys", std::ios::binary | std::ios::trunc);
         script << keys;
     }
+    return runHeadless(folder, "--keys @" + shellQuote((run / "keys").string()) + " --clock " +
+                                   std::to_string(clock));
+}
+
+RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
+    const fs::path run = folder.runFolder();
+    fs::create_directories(run);
     for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png"})
         fs::remove(run / stale);
     const std::string command =
         "cd " + shellQuote(folder.path().string()) + " && " + shellQuote(CONTRABAND_EXE) +
-        " --headless --keys @" + shellQuote((run / "keys").string()) + " --clock " +
-        std::to_string(clock) + " --dump " + shellQuote((run / "dump").string()) + " >" +
+        " --headless " + arguments + " --dump " + shellQuote((run / "dump").string()) + " >" +
         shellQuote((run / "stdout").string()) + " 2>" + shellQuote((run / "stderr").string());
     const int raw = std::system(command.c_str());
 

@@ -65,4 +65,11 @@ struct RunResult {
 // line's escapes: \r, \xHH, ...), the clock in seconds since midnight, and a dump.
 RunResult runScript(const GameFolder& folder, std::string_view keys, double clock = 36000.0);
 
+// Runs the real program headless in the folder with these further arguments
+// (each quoted for the shell where it needs it) and a dump.
+RunResult runHeadless(const GameFolder& folder, const std::string& arguments);
+
+// Quotes a text for the shell.
+std::string shellQuote(const std::string& text);
+
 }  // namespace contraband::test

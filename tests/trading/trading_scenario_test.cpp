@@ -6,10 +6,15 @@
 #include <string>
 
 #include "support/key_scripts.h"
+#include "support/readings.h"
+#include "support/replay.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
 namespace {
+
+constexpr int kMescaline = 2;
+constexpr int kGuns = 16;
 
 float price(const RunResult& run, int number) {
     return float(run.state()["prices"][std::size_t(number - 1)].number());
@@ -65,9 +70,13 @@ TEST_F(TradingScenario, BuyingAndSellingShowsInTheInventoryAndLeavesTheDealerFil
 }
 
 TEST_F(TradingScenario, HalfAUnitRoundsTheNewMoneyToEven) {
-    const RunResult run = runScript(folder, kFirstGame + "dbm.5\\r");
-    const float mescaline = price(run, 2);
-    ASSERT_EQ(std::fmod(mescaline, 2.0f), 1.0f) << "this clock must give an odd price";
+    Readings oddMescaline;
+    oddMescaline.rankCode().prices(
+        [](const PriceList& p) { return std::fmod(p[kMescaline - 1], 2.0f) == 1; });
+    const RunResult run =
+        runReplay(folder, recordingOf(kFirstGame + "dbm.5\\r", oddMescaline.values()));
+    const float mescaline = price(run, kMescaline);
+    ASSERT_EQ(std::fmod(mescaline, 2.0f), 1.0f) << "the readings must give an odd price";
     const double exact = 100 - 0.5 * mescaline;  // ends in .5
     const double even = 2 * std::round(exact / 2);
     EXPECT_EQ(run.state()["money"].number(), even);
@@ -89,8 +98,12 @@ TEST_F(TradingScenario, TooDearAcidsAskAgainAndNothingOfThemCannotBeSold) {
 }
 
 TEST_F(TradingScenario, NegativeQuantitiesTradeAsTypedAndMoneyStopsAtItsLimit) {
-    // Buying minus ten million guns twice pays far more than 32 bits can hold.
-    const RunResult run = runScript(folder, kFirstGame + "obg-1e7\\rbg-1e7\\rqi");
+    // Buying minus ten million guns twice pays far more than 32 bits can hold
+    // when a gun costs 108 dollars or more.
+    Readings dearGuns;
+    dearGuns.rankCode().prices([](const PriceList& p) { return p[kGuns - 1] >= 108; });
+    const RunResult run =
+        runReplay(folder, recordingOf(kFirstGame + "obg-1e7\\rbg-1e7\\rqi", dearGuns.values()));
     EXPECT_EQ(run.state()["money"].number(), 2147483647);
     EXPECT_EQ(run.state()["holdings"][15].number(), -2e7);
     EXPECT_EQ(run.row(3), paddedRow("-2E+07 Guns           You have  20"));
