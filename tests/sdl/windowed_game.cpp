@@ -78,7 +78,8 @@ bool canDriveWindows() {
     return onPath("xvfb-run") && onPath("xdotool") && onPath("import") && onPath("xauth");
 }
 
-WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environment)
+WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environment,
+                           const std::string& arguments)
     : runFolder_(folder.runFolder().string()) {
     fs::create_directories(runFolder_);
     const fs::path info = fs::path(runFolder_) / "display";
@@ -89,8 +90,8 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
     // sanitizer build checks leaks in the scripted runs only.
     const std::string script = "echo \"$$ $DISPLAY $XAUTHORITY\" > " + quote(info.string()) +
                                "; exec env ASAN_OPTIONS=detect_leaks=0 " + environment + " " +
-                               quote(CONTRABAND_EXE) + " >" + quote(runFolder_ + "/window.out") +
-                               " 2>&1";
+                               quote(CONTRABAND_EXE) + " " + arguments + " >" +
+                               quote(runFolder_ + "/window.out") + " 2>&1";
     serverPid_ = fork();
     if (serverPid_ == 0) {
         setpgid(0, 0);

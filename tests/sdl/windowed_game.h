@@ -24,8 +24,10 @@ bool canDriveWindows();
 
 class WindowedGame {
   public:
-    // Starts the game in `folder` with extra environment settings ("NAME=value ...").
-    WindowedGame(const GameFolder& folder, const std::string& environment);
+    // Starts the game in `folder` with extra environment settings ("NAME=value ...")
+    // and command-line arguments (quoted for the shell).
+    WindowedGame(const GameFolder& folder, const std::string& environment,
+                 const std::string& arguments = "");
     ~WindowedGame();
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;

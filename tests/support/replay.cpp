@@ -33,9 +33,10 @@ RunResult runReplay(const GameFolder& folder, const std::string& recording) {
 Refusal runRefused(const GameFolder& folder, const std::string& arguments) {
     const fs::path errors = folder.runFolder() / "stderr";
     fs::create_directories(folder.runFolder());
-    const std::string command = "cd " + shellQuote(folder.path().string()) + " && " +
-                                shellQuote(CONTRABAND_EXE) + " " + arguments + " 2>" +
-                                shellQuote(errors.string()) + " </dev/null";
+    const std::string command = "cd " + shellQuote(folder.path().string()) +
+                                " && SDL_VIDEODRIVER=no-such-driver " + shellQuote(CONTRABAND_EXE) +
+                                " " + arguments + " 2>" + shellQuote(errors.string()) +
+                                " </dev/null";
     const int raw = std::system(command.c_str());
     std::ifstream in(errors, std::ios::binary);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,

@@ -19,6 +19,8 @@ std::string recordingOf(std::string_view keys, const std::vector<double>& readin
 RunResult runReplay(const GameFolder& folder, const std::string& recording);
 
 // What a run that ends before the game starts leaves: its status and stderr.
+// It has no video driver, so a window never opens: a run that got that far
+// ends with status 1, "cannot open the game's window".
 struct Refusal {
     int status = -1;
     std::string stderrText;

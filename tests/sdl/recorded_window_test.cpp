@@ -1,0 +1,57 @@
+// A game recorded in the real window replays headless to the same screen and
+// the same dealer file: everything the window run took from outside is in the
+// recording.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "replay/recording.h"
+#include "support/replay.h"
+#include "windowed_game.h"
+
+namespace contraband::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits until the recording holds `count` keys: the game has taken them all.
+std::optional<Recording> recordingWithKeys(const fs::path& file, std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        LoadedRecording loaded = loadRecording(file.string());
+        if (loaded.recording && loaded.recording->keys.size() >= count) return loaded.recording;
+        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+TEST(WindowRecording, AGameRecordedInTheWindowReplaysHeadlessToTheSameScreenAndDealerFile) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder played;
+    const fs::path file = played.runFolder() / "window.rec";
+    WindowedGame game(played, "SDL_AUDIODRIVER=dummy", "--record " + shellQuote(file.string()));
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    // A new dealer buys an oz of pot and looks at his goods.
+    game.press("x x s b o b Return y d b p 1 Return q i");
+    const std::optional<Recording> recording = recordingWithKeys(file, 15);
+    ASSERT_TRUE(recording) << "the window run did not take every key";
+    EXPECT_EQ(recording->readings.size(), 51u) << "a rank code and the first prices";
+
+    GameFolder replayed;
+    const RunResult replay = runHeadless(replayed, "--replay " + shellQuote(file.string()));
+    ASSERT_EQ(replay.exit(), "keys-exhausted");
+    ASSERT_EQ(replay.row(3).substr(0, 15), " 1 Oz of Pot   ") << "the inventory";
+    EXPECT_EQ(replay.state()["money"].number(), 100 - replay.state()["prices"][0].number());
+    EXPECT_EQ(game.differingPixelsOnceSettled(replay), 0) << "the window shows another screen";
+
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0);
+    EXPECT_EQ(replayed.read("dealers.dat"), played.read("dealers.dat"));
+    EXPECT_FALSE(played.read("dealers.dat").empty());
+}
+
+}  // namespace
+}  // namespace contraband::test
