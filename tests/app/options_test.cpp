@@ -46,6 +46,20 @@ TEST(Options, NoOptionsIsTheGame) {
     EXPECT_FALSE(parsed.options->headless);
 }
 
+TEST(Options, RecordAndReplayServeTheWindowAndHeadlessRuns) {
+    const ParsedOptions window = parseOptions({"--record", "new.rec", "--replay", "old.rec"});
+    ASSERT_TRUE(window.options) << window.error;
+    EXPECT_FALSE(window.options->headless);
+    EXPECT_EQ(window.options->recordPath, "new.rec");
+    EXPECT_EQ(window.options->replayPath, "old.rec");
+
+    const ParsedOptions headless =
+        parseOptions({"--replay", "old.rec", "--headless", "--keys", "a"});
+    ASSERT_TRUE(headless.options) << headless.error;
+    EXPECT_EQ(headless.options->replayPath, "old.rec");
+    EXPECT_EQ(headless.options->keys, Keys{'a'});
+}
+
 TEST(Options, BadCommandLinesAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
         {"--window"},
@@ -54,6 +68,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {"--headless", "--clock", "noon"},
         {"--headless", "--clock", "-1"},
         {"--headless", "--keys", "@/nonexistent/script"},
+        {"--replay"},
+        {"--headless", "--record"},
     };
     for (const auto& arguments : cases) {
         const ParsedOptions parsed = parseOptions(arguments);
