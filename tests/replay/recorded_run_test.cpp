@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "replay/recording.h"
+#include "support/key_scripts.h"
 #include "support/replay.h"
 #include "support/scenario.h"
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 // A new dealer (whose rank code takes fifty readings), a purchase, journeys
 // there and back, the quit panel, and the program's end past the last picture.
-const std::string kGame = "xxssmith\\rydbp1\\rqtbxtaxtbxqyqx";
+const std::string kGame = kFirstGame + "dbp1\\rqtbxtaxtbxqyqx";
 
 std::string slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,12 +107,10 @@ TEST(RecordedRun, ARecordingThatNoLongerFitsTheGamePlaysToItsEnd) {
         {"half a key without character code",
          std::string(kRecordingHeader) + "\nkey 0 120\nkey 0 120\nkey 0 0\n", "main"},
         {"keys no screen uses", recordingOf("xxZ9\\x00\\x48Q"), "main"},
-        {"too few readings for a new dealer", recordingOf("xxssmith\\ry", {1, 2, 3}), "miami"},
+        {"too few readings for a new dealer", recordingOf(kFirstGame, {1, 2, 3}), "miami"},
         {"readings left over", recordingOf("xx", manyReadings), "main"},
-        {"keys after the ruined screen",
-         recordingOf("xxssmith\\rydbp100\\rdsp100\\rq"
-                     "\\r\\r\\rqqq"),
-         "miami"},
+        {"moments out of order",
+         std::string(kRecordingHeader) + "\nkey 9.5 120\nkey 1 120\ntime 0 1\n", "main"},
     };
     GameFolder folder;
     for (const auto& c : cases) {
