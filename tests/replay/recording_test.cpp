@@ -115,5 +115,21 @@ TEST(Recorder, AFileThatCannotBeCreatedIsNamed) {
     EXPECT_EQ(error, "cannot write the recording " + folder.path().string() + ": Is a directory");
 }
 
+TEST(Recorder, AFullDiskIsToldOnceAndThePlayGoesOn) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    testing::internal::CaptureStderr();
+    std::string error;
+    auto file = RecordingFile::create("/dev/full", error);
+    ASSERT_TRUE(file) << error;
+    auto fake = std::make_unique<FakePlatform>();
+    fake->keys = {'a', 'b'};
+    RecordingPlatform recorder(std::move(fake), std::move(file));
+    EXPECT_EQ(recorder.pollKeyByte(), 'a');
+    EXPECT_EQ(recorder.timeOfDay(), 50000);
+    EXPECT_EQ(recorder.pollKeyByte(), 'b');
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "contraband: the recording /dev/full is incomplete: No space left on device\n");
+}
+
 }  // namespace
 }  // namespace contraband::test
