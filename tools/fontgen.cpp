@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const int height = psf[3];
     const int glyphCount = (mode & 1) ? 512 : 256;
     if (height != 8 || !(mode & 2)) return fail("need an 8x8 font with a Unicode table");
-    const std::size_t tableStart = 4 + std::size_t(glyphCount) * height;
+    const std::size_t tableStart = 4 + std::size_t(glyphCount * height);
     if (psf.size() < tableStart) return fail("font file is short");
 
     std::map<std::uint16_t, int> glyphOf;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         for (int row = 0; row < 8; ++row) {
             const int bits = (code == 0 || found == glyphOf.end())
                                  ? 0
-                                 : psf[4 + std::size_t(found->second) * height + row];
+                                 : psf[4 + std::size_t(found->second * height + row)];
             std::fprintf(out, "0x%02X%s", bits, row < 7 ? ", " : "");
         }
         std::fprintf(out, "}},\n");

@@ -54,7 +54,7 @@ void appendAttribute(std::string& out, std::uint8_t attribute) {
     const int background = (attribute >> 4) & 0x07;
     const int foregroundBase = foreground < 8 ? 30 : 90;
     out += "\x1b[0;" + std::to_string(foregroundBase + kAnsiColour[foreground & 7]) + ";" +
-           std::to_string(40 + kAnsiColour[background]);
+           std::to_string(40 + kAnsiColour[std::size_t(background)]);
     if (attribute & 0x80) out += ";5";
     out += "m";
 }

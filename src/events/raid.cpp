@@ -53,7 +53,7 @@ std::optional<Next> raidEvent(Game& g) {
     g.pictures.showPaletteThenPicture();
 
     const int raidOutcome = g.random.drawWhole(kRaidOutcomes, 1);
-    showRaidVerdict(g, raidOutcome, kRaidMessages[raidOutcome - 1]);
+    showRaidVerdict(g, raidOutcome, kRaidMessages[std::size_t(raidOutcome - 1)]);
     g.pictures.blackoutPalette();
     return applyRaidOutcome(g, raidOutcome);
 }

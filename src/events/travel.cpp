@@ -30,9 +30,9 @@ std::optional<Next> chooseDestination(Game& g) {
 
     const auto chosen = std::find_if(kDestinations.begin(), kDestinations.end(),
                                      [&](const Destination& d) { return d.key == destinationKey; });
-    if (chosen == kDestinations.end() || g.state.city == chosen->city) return std::nullopt;
+    if (chosen == kDestinations.end() || g.state.city == float(chosen->city)) return std::nullopt;
     g.pictures.blackoutPalette();
-    g.state.city = chosen->city;
+    g.state.city = float(chosen->city);
     return travelTo(g);
 }
 

@@ -13,11 +13,11 @@
 namespace contraband {
 
 struct Game {
-    Game(Platform& platform, RandomSource& random)
-        : platform(platform),
-          console(display, platform),
+    Game(Platform& backend, RandomSource& source)
+        : platform(backend),
+          console(display, backend),
           pictures(console, state.pictureName),
-          random(random) {}
+          random(source) {}
 
     Platform& platform;
     Display display;

@@ -188,7 +188,7 @@ void Console::drawCell(int row, int column, char c) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             display_.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) =
-                (glyph[y] & (0x80 >> x)) ? colour : 0;
+                (glyph[std::size_t(y)] & (0x80 >> x)) ? colour : 0;
 }
 
 void Console::scrollWindow() {

@@ -6,9 +6,9 @@ namespace {
 std::array<Rgb, 256> buildDefaultColourTable() {
     std::array<Rgb, 256> table{};
     const std::array<Rgb, 16> ega = textModeColours();
-    for (int i = 0; i < 16; ++i) table[i] = ega[i];
+    for (std::size_t i = 0; i < 16; ++i) table[i] = ega[i];
     const std::uint8_t greys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
-    for (int i = 0; i < 16; ++i) table[16 + i] = {greys[i], greys[i], greys[i]};
+    for (std::size_t i = 0; i < 16; ++i) table[16 + i] = {greys[i], greys[i], greys[i]};
 
     // Nine blocks of 24 hues; each runs blue, magenta, red, yellow, green, cyan and back.
     struct Block {
@@ -17,7 +17,7 @@ std::array<Rgb, 256> buildDefaultColourTable() {
     const Block blocks[9] = {{63, 0, 16, 31, 47}, {63, 31, 39, 47, 55}, {63, 45, 49, 54, 58},
                              {28, 0, 7, 14, 21},  {28, 14, 17, 21, 24}, {28, 20, 22, 24, 26},
                              {16, 0, 4, 8, 12},   {16, 8, 10, 12, 14},  {16, 11, 12, 13, 15}};
-    int index = 32;
+    std::size_t index = 32;
     for (const Block& b : blocks) {
         const std::uint8_t H = b.high, L = b.low, a = b.q1, m = b.q2, c = b.q3;
         const Rgb run[24] = {{L, L, H}, {a, L, H}, {m, L, H}, {c, L, H}, {H, L, H}, {H, L, c},

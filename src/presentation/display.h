@@ -42,7 +42,7 @@ struct Display {
     TextWindow textWindow;
     int textColour = 7;
 
-    std::uint8_t& pixel(int x, int y) { return pixels[y * kScreenWidth + x]; }
+    std::uint8_t& pixel(int x, int y) { return pixels[std::size_t(y * kScreenWidth + x)]; }
 };
 
 // Colour entries as consecutive red, green, blue bytes, the way frames and files

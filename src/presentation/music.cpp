@@ -38,7 +38,7 @@ class TuneReader {
     }
 
     void command(char c) {
-        if (c >= 'A' && c <= 'G') return note(kLetterSemitone[c - 'A']);
+        if (c >= 'A' && c <= 'G') return note(kLetterSemitone[std::size_t(c - 'A')]);
         switch (c) {
             case 'O':
                 state_.octave = std::clamp(number(state_.octave), 0, 6);
@@ -143,7 +143,7 @@ int noteHertz(int octave, int note) {
     // A sharp on B or a flat on C crosses into the neighbouring octave.
     octave += note < 0 ? -1 : note / 12;
     note = (note % 12 + 12) % 12;
-    const double hertz = kOctaveSixHertz[note] / std::pow(2.0, 6 - octave);
+    const double hertz = kOctaveSixHertz[std::size_t(note)] / std::pow(2.0, 6 - octave);
     return static_cast<int>(std::floor(hertz + 0.5));
 }
 

@@ -42,9 +42,9 @@ Digits roundedDigits(double magnitude) {
 std::string fixedNotation(const std::string& digits, int exponent) {
     const int n = static_cast<int>(digits.size());
     const int pointAt = exponent + n;
-    if (pointAt <= 0) return "." + std::string(-pointAt, '0') + digits;
-    if (pointAt >= n) return digits + std::string(pointAt - n, '0');
-    return digits.substr(0, pointAt) + "." + digits.substr(pointAt);
+    if (pointAt <= 0) return "." + std::string(std::size_t(-pointAt), '0') + digits;
+    if (pointAt >= n) return digits + std::string(std::size_t(pointAt - n), '0');
+    return digits.substr(0, std::size_t(pointAt)) + "." + digits.substr(std::size_t(pointAt));
 }
 
 std::string scientificNotation(const std::string& digits, int exponent) {

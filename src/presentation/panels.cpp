@@ -23,7 +23,7 @@ void drawPanel(Display& display, const Panel& buffer, Point at) {
             const int x = at.x + c;
             const int y = at.y + r;
             if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
-            display.pixel(x, y) = buffer.pixels[std::size_t(r) * buffer.width + c];
+            display.pixel(x, y) = buffer.pixels[std::size_t(r * buffer.width + c)];
         }
     }
 }

@@ -20,7 +20,7 @@ struct Point {
 };
 
 struct Panel {
-    explicit Panel(int capacity) : capacity(capacity) { pixels.reserve(capacity); }
+    explicit Panel(int size) : capacity(size) { pixels.reserve(std::size_t(size)); }
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // row by row from the top

@@ -50,9 +50,9 @@ void Pictures::loadPaletteBytes() {
 
 void Pictures::setColourEntryFromPixels(int index) {
     const auto& p = display_.pixels;
-    display_.colourTable[index] = {std::uint8_t(p[3 * index] & 63),
-                                   std::uint8_t(p[3 * index + 1] & 63),
-                                   std::uint8_t(p[3 * index + 2] & 63)};
+    const auto i = std::size_t(index);
+    display_.colourTable[i] = {std::uint8_t(p[3 * i] & 63), std::uint8_t(p[3 * i + 1] & 63),
+                               std::uint8_t(p[3 * i + 2] & 63)};
 }
 
 void Pictures::applyPalette() {

@@ -9,7 +9,7 @@ TextScreenImage renderTextScreen(const Display& display) {
     const int columns = display.textColumns;
     image.width = columns * 8;
     image.height = kTextRows * 8;
-    image.pixels.assign(std::size_t(image.width) * image.height, 0);
+    image.pixels.assign(std::size_t(image.width * image.height), 0);
     image.palette = packColours(textModeColours());
     const auto& font = font8x8();
     for (int row = 0; row < kTextRows; ++row) {
@@ -22,8 +22,8 @@ TextScreenImage renderTextScreen(const Display& display) {
             const std::uint8_t paper = (attribute >> 4) & 7;  // the top bit blinks, not shown
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
-                    const bool on = glyph[y] & (0x80 >> x);
-                    image.pixels[std::size_t(row * 8 + y) * image.width + column * 8 + x] =
+                    const bool on = glyph[std::size_t(y)] & (0x80 >> x);
+                    image.pixels[std::size_t((row * 8 + y) * image.width + column * 8 + x)] =
                         on ? ink : paper;
                 }
             }

@@ -18,7 +18,7 @@ std::uint32_t expand(std::uint8_t component) {
 
 std::array<std::uint32_t, 256> argbColours(const std::uint8_t* palette) {
     std::array<std::uint32_t, 256> colours{};
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < 256; ++i) {
         const std::uint8_t* rgb = palette + 3 * i;
         colours[i] = 0xFF000000u | expand(rgb[0]) << 16 | expand(rgb[1]) << 8 | expand(rgb[2]);
     }
@@ -75,7 +75,7 @@ void SdlScreen::show(const Frame& frame) {
 }
 
 bool SdlScreen::sameAsShown(const Frame& frame) const {
-    const std::size_t count = static_cast<std::size_t>(frame.width) * frame.height;
+    const std::size_t count = static_cast<std::size_t>(frame.width * frame.height);
     return frame.width == width_ && frame.height == height_ &&
            std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&
            std::equal(palette_.begin(), palette_.end(), frame.palette,
@@ -85,7 +85,7 @@ bool SdlScreen::sameAsShown(const Frame& frame) const {
 void SdlScreen::keep(const Frame& frame) {
     width_ = frame.width;
     height_ = frame.height;
-    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(width_) * height_);
+    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(width_ * height_));
     palette_.assign(frame.palette, frame.palette + kPaletteBytes);
 }
 

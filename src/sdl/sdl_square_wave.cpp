@@ -19,7 +19,7 @@ std::vector<float> buildCycle(int harmonics) {
             const int k = 2 * h + 1;
             sum += std::sin(k * angle) / k;
         }
-        cycle[i] = static_cast<float>(4 / std::numbers::pi * sum);
+        cycle[std::size_t(i)] = static_cast<float>(4 / std::numbers::pi * sum);
     }
     return cycle;
 }

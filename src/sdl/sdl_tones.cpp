@@ -118,9 +118,9 @@ void SdlTones::fill(std::int16_t* samples, int count) {
     const bool ended =
         played > 0 && samplesLeft_.fetch_sub(played, std::memory_order_relaxed) == played;
     if (ended && endedEvent_ != kNoEvent) {
-        SDL_Event ended{};
-        ended.type = endedEvent_;
-        SDL_PushEvent(&ended);
+        SDL_Event event{};
+        event.type = endedEvent_;
+        SDL_PushEvent(&event);
     }
 }
 

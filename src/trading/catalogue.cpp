@@ -18,7 +18,7 @@ constexpr std::string_view kExtraName = "Cartoons of Extra\"M\"";
 template <typename Key>
 std::array<const Item*, kItemCount> sortedBy(Key key) {
     std::array<const Item*, kItemCount> items{};
-    for (int i = 0; i < kItemCount; ++i) items[i] = &kItemCatalogue[i];
+    for (std::size_t i = 0; i < kItemCount; ++i) items[i] = &kItemCatalogue[i];
     std::ranges::sort(items, {}, key);
     return items;
 }
@@ -96,13 +96,13 @@ const std::array<MarketInfo, 4> kMarkets = {{
 // clang-format on
 
 const MarketInfo& marketInfo(Market market) {
-    return kMarkets[static_cast<int>(market)];
+    return kMarkets[static_cast<std::size_t>(market)];
 }
 
 std::span<const Item> itemsOf(Market market) {
     const MarketInfo& info = marketInfo(market);
     return std::span(kItemCatalogue)
-        .subspan(info.firstItem - 1, info.lastItem - info.firstItem + 1);
+        .subspan(std::size_t(info.firstItem - 1), std::size_t(info.lastItem - info.firstItem + 1));
 }
 
 const Item* findItem(Market market, const std::string& key) {

@@ -11,7 +11,7 @@ namespace {
 int listHoldings(Game& g) {
     int row = 3;
     for (const Item* item : itemsInInventoryOrder()) {
-        const float holding = g.state.holdings[item->number - 1];
+        const float holding = g.state.holdings[std::size_t(item->number - 1)];
         if (holding == 0) continue;
         g.console.locate(row, 1);
         g.console.printNumber(holding, false);

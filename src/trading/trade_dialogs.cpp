@@ -24,7 +24,7 @@ void askQuantity(Game& g, const Item& item, std::string_view name, std::string_v
     console.clearTextWindow();
     console.locate(21, 1);
     console.printText("You have", false);
-    console.printNumber(g.state.holdings[item.number - 1] * item.unitsShown, false);
+    console.printNumber(g.state.holdings[std::size_t(item.number - 1)] * item.unitsShown, false);
     console.printText(name, true);
     console.locate(22, 1);
     console.printText("You have", false);

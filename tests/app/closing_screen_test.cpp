@@ -9,7 +9,7 @@ namespace contraband {
 namespace {
 
 void putCell(Display& d, int row, int column, std::uint8_t code, std::uint8_t attribute) {
-    const int at = (row * kWideColumns + column) * 2;
+    const auto at = std::size_t((row * kWideColumns + column) * 2);
     d.textScreen[at] = code;
     d.textScreen[at + 1] = attribute;
 }

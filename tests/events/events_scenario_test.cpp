@@ -40,8 +40,8 @@ std::vector<float> numbers(const Json& array) {
 
 // The text on the row where a centred line of it begins, as far as the text goes.
 std::string centredText(const RunResult& run, int row, const std::string& text) {
-    const int column = int(std::floor(20 - text.size() / 2.0)) + 1;
-    return run.row(row).substr(column - 1, text.size());
+    const int column = int(std::floor(20 - double(text.size()) / 2.0)) + 1;
+    return run.row(row).substr(std::size_t(column - 1), text.size());
 }
 
 class EventScenario : public ::testing::Test {
@@ -202,7 +202,7 @@ TEST_F(EventScenario, RuinSlidesUntilEnterAndSavesNothing) {
     const std::vector<std::uint8_t> ruined = picture("ruined");
     // Three keys swallowed: the picture stands 15 pixels on, the top row's start its trail.
     EXPECT_TRUE(std::equal(ruined.begin(), ruined.end() - 15, sliding.pixels.begin() + 15));
-    for (int k = 0; k < 15; ++k) EXPECT_EQ(sliding.pixels[k], ruined[k % 5]);
+    for (std::size_t k = 0; k < 15; ++k) EXPECT_EQ(sliding.pixels[k], ruined[k % 5]);
     EXPECT_EQ(sliding.dump["tones"][2][0].number(), 65) << "the tune \"o0c1\"";
 
     const RunResult left = play(kFirstGame + "tbxqqq\\r", readings);

@@ -78,13 +78,14 @@ TEST_F(Raid, EachOutcomeTakesItsShare) {
         Session s("x", raidDraws(c.outcome));
         GameState& state = s.g.state;
         state.money = c.money;
-        for (int i = 0; i < 3; ++i) state.holdings[kItems[i] - 1] = c.held[i];
+        for (std::size_t i = 0; i < 3; ++i) state.holdings[std::size_t(kItems[i] - 1)] = c.held[i];
 
         const std::optional<Next> next = raidEvent(s.g);
 
         EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
         EXPECT_EQ(state.money, c.moneyAfter);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(state.holdings[kItems[i] - 1], c.heldAfter[i]);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(state.holdings[std::size_t(kItems[i] - 1)], c.heldAfter[i]);
         ASSERT_TRUE(s.blackedOut());
         EXPECT_EQ(s.g.display.textWindow.top, 21);
         EXPECT_EQ(s.g.display.textWindow.bottom, 24);
@@ -137,7 +138,7 @@ TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
                             : s.money == 0       ? 3
                             : s.holdings[0] == 2 ? 4
                                                  : 5;
-        ++outcomes[outcome - 1];
+        ++outcomes[std::size_t(outcome - 1)];
     }
     // Five standard deviations either way.
     EXPECT_NEAR(raids, kArrivals / 8.0, 5 * std::sqrt(kArrivals * (1 / 8.0) * (7 / 8.0)));

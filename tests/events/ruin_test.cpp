@@ -30,7 +30,7 @@ TEST_F(Ruin, NeedsNoMoneyAndEveryHoldingExactlyZero) {
         SCOPED_TRACE(c.what);
         Session s("", {});
         s.g.state.money = c.money;
-        if (c.item) s.g.state.holdings[c.item - 1] = c.holding;
+        if (c.item) s.g.state.holdings[std::size_t(c.item - 1)] = c.holding;
         const GameState before = s.g.state;
         const std::optional<Next> next = ruinCheck(s.g);
         EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
@@ -64,9 +64,9 @@ TEST_F(Ruin, SlideMovesFivePixelsAStepLeavingATrailInTheTopRow) {
         slideUntilKeysRunOut(s);
         const auto& pixels = s.g.display.pixels;
         for (int k = 0; k < kScreenBytes; ++k) {
-            const std::uint8_t expected =
-                k < c.position ? patternByte(k % 5) : patternByte(k - c.position);
-            ASSERT_EQ(pixels[k], expected) << "screen position " << k;
+            const std::uint8_t expected = k < c.position ? patternByte(std::size_t(k % 5))
+                                                         : patternByte(std::size_t(k - c.position));
+            ASSERT_EQ(pixels[std::size_t(k)], expected) << "screen position " << k;
         }
         // The colour table is the picture's own: entry 1 from data bytes 3 to 5.
         EXPECT_EQ(s.g.display.colourTable[1].green, patternByte(7 + 4) & 63);

@@ -12,7 +12,7 @@ void showCityWithTravelPanel(Game& g, float city) {
     g.state.city = city;
     g.state.cityPicture = "miami";
     g.state.key = "t";
-    for (int k = 0; k < kScreenBytes; ++k) g.display.pixels[k] = std::uint8_t(k % 7 + 1);
+    for (std::size_t k = 0; k < kScreenBytes; ++k) g.display.pixels[k] = std::uint8_t(k % 7 + 1);
     g.display.colourTable.fill(Rgb{9, 9, 9});
     g.state.prices.fill(12.5f);
     grabPanel(g.display, g.panels.panelBufferA, {4, 5, 145, 92});

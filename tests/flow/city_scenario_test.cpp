@@ -23,8 +23,8 @@ class CityScenario : public ::testing::Test {
         const std::vector<std::uint8_t> panel = pictureRect("misc", p.grab);
         for (int r = 0; r < p.grab.height(); ++r)
             for (int c = 0; c < p.grab.width(); ++c)
-                screen[(p.drawAt.y + r) * kScreenWidth + p.drawAt.x + c] =
-                    panel[r * p.grab.width() + c];
+                screen[std::size_t((p.drawAt.y + r) * kScreenWidth + p.drawAt.x + c)] =
+                    panel[std::size_t(r * p.grab.width() + c)];
         return screen;
     }
 

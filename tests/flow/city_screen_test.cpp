@@ -102,7 +102,8 @@ TEST_F(CityScreenTest, PanelsCoverTheirRectangleUntilAKey) {
         std::vector<std::uint8_t> expected = picturePixels("miami");
         for (int y = drawn.y1; y <= drawn.y2; ++y)
             for (int x = drawn.x1; x <= drawn.x2; ++x)
-                expected[y * kScreenWidth + x] = s->g.display.pixels[y * kScreenWidth + x];
+                expected[std::size_t(y * kScreenWidth + x)] =
+                    s->g.display.pixels[std::size_t(y * kScreenWidth + x)];
         EXPECT_TRUE(screenPixels(s->g) == expected);
     }
 }
@@ -110,7 +111,7 @@ TEST_F(CityScreenTest, PanelsCoverTheirRectangleUntilAKey) {
 TEST_F(CityScreenTest, HelpPanelPutsBackEveryPixel) {
     auto s = startInMiami("x");
     // A screen without flat areas, so that a rectangle put back out of place would show.
-    for (int i = 0; i < kScreenBytes; ++i)
+    for (std::size_t i = 0; i < kScreenBytes; ++i)
         s->g.display.pixels[i] = std::uint8_t((i % kScreenWidth) * 7 + (i / kScreenWidth) * 13);
     const std::vector<std::uint8_t> before = screenPixels(s->g);
     showHelp(s->g);

@@ -16,7 +16,8 @@ class StartAndExit : public ::testing::Test {
         const std::vector<std::uint8_t> pixels = pictureRect("misc", art);
         for (int r = 0; r < art.height(); ++r)
             for (int c = 0; c < art.width(); ++c)
-                screen[(at.y + r) * kScreenWidth + at.x + c] = pixels[r * art.width() + c];
+                screen[std::size_t((at.y + r) * kScreenWidth + at.x + c)] =
+                    pixels[std::size_t(r * art.width() + c)];
         return screen;
     }
 
@@ -45,7 +46,7 @@ TEST_F(StartAndExit, TitleShowsTheFirstArtThenTheSecondAloneThenTheMainMenu) {
     // The fade brings in entries 0 to 33 of "misc" but 15; the rest stay black.
     std::array<Rgb, 256> faded{};
     const std::array<Rgb, 256> misc = paletteOf("misc");
-    for (int i = 0; i <= 33; ++i)
+    for (std::size_t i = 0; i <= 33; ++i)
         if (i != 15) faded[i] = misc[i];
 
     const RunResult first = runScript(folder, "");
@@ -107,7 +108,7 @@ TEST_F(StartAndExit, LeavesThroughTheClosingPictureToTheClosingText) {
     for (int r = 1; r <= kTextRows; ++r) {
         std::string expected;
         for (int c = 0; c < kWideColumns; ++c)
-            expected += char(closing[2 * ((r - 1) * kWideColumns + c)]);
+            expected += char(closing[std::size_t(2 * ((r - 1) * kWideColumns + c))]);
         EXPECT_EQ(end.row(r), expected) << "row " << r;
     }
     EXPECT_EQ(folder.read("dealers.dat"), dealers);

@@ -25,7 +25,7 @@ struct ConsoleRig {
         const Glyph& glyph = font8x8()[static_cast<unsigned char>(c)];
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
-                const int want = (glyph[y] & (0x80 >> x)) ? colour : 0;
+                const int want = (glyph[std::size_t(y)] & (0x80 >> x)) ? colour : 0;
                 if (pixelAt((column - 1) * 8 + x, (row - 1) * 8 + y) != want) return false;
             }
         return true;
@@ -34,7 +34,7 @@ struct ConsoleRig {
     // The 40 cells of a text row, read in the text colour only.
     std::string row(int r) const { return readTextRow(display.pixels, r, display.textColour); }
 
-    int pixelAt(int x, int y) const { return display.pixels[y * kScreenWidth + x]; }
+    int pixelAt(int x, int y) const { return display.pixels[std::size_t(y * kScreenWidth + x)]; }
     std::pair<int, int> cursor() const { return {display.cursorRow, display.cursorColumn}; }
 
     HeadlessPlatform platform;

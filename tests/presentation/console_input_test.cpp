@@ -139,8 +139,8 @@ TEST(ConsoleInput, TheCursorCellIsInvertedOnlyWhileWaiting) {
 
     // One frame shown while waiting for each key, the cursor one cell further each time.
     ASSERT_EQ(typing.frames.size(), 3u);
-    for (int key = 0; key < 3; ++key) {
-        const int cursorX = (9 + key) * 8;
+    for (std::size_t key = 0; key < 3; ++key) {
+        const std::size_t cursorX = (9 + key) * 8;
         const std::vector<std::uint8_t>& frame = typing.frames[key];
         EXPECT_EQ(frame[3 * 8 * kScreenWidth + cursorX], 12) << key;  // top left of the cell
         EXPECT_EQ(frame[(4 * 8 - 1) * kScreenWidth + cursorX + 7], 12) << key;  // bottom right

@@ -167,7 +167,7 @@ TEST(ConsoleText, CenteredTextStartsAtItsColumn) {
     for (const auto& c : cases) {
         ConsoleRig rig;
         rig.console.printCentered(std::string(c.length, 'm'), 8);
-        EXPECT_EQ(rig.row(8), paddedRow(std::string(c.column - 1, ' ') +
+        EXPECT_EQ(rig.row(8), paddedRow(std::string(std::size_t(c.column - 1), ' ') +
                                         std::string(std::min<std::size_t>(c.length, 40), 'm')))
             << c.length;
         EXPECT_TRUE(rig.cellIs(8, c.column, 'm', 15)) << c.length;

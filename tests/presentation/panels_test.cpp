@@ -9,7 +9,7 @@ namespace {
 
 void paintPattern(Display& display, int seed) {
     for (std::size_t i = 0; i < display.pixels.size(); ++i)
-        display.pixels[i] = std::uint8_t((i * 13 + seed) % 251);
+        display.pixels[i] = std::uint8_t((i * 13 + std::size_t(seed)) % 251);
 }
 
 TEST(Panels, GrabAndDrawCopyEveryPixelIncludingZero) {

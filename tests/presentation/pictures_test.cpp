@@ -39,12 +39,12 @@ TEST_F(PicturesTest, ColourTableComesFromTheLowSixBitsAndLeavesItsBytesOnTop) {
     g.state.pictureName = "sample";
     g.pictures.showPicture();
     g.pictures.applyPalette();
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < 256; ++i) {
         const Rgb expected{std::uint8_t((3 * i + 64) & 63), std::uint8_t((3 * i + 65) & 63),
                            std::uint8_t((3 * i + 66) & 63)};
         ASSERT_EQ(g.display.colourTable[i], expected) << "entry " << i;
     }
-    for (int i = 0; i < 768; ++i) ASSERT_EQ(g.display.pixels[i], std::uint8_t(i + 64));
+    for (std::size_t i = 0; i < 768; ++i) ASSERT_EQ(g.display.pixels[i], std::uint8_t(i + 64));
     EXPECT_EQ(g.display.pixels[768], std::uint8_t(768 * 7 + 3));  // the picture resumes
 }
 
@@ -73,7 +73,7 @@ TEST_F(PicturesTest, FadeSetsOnlyTheInterfaceEntriesOneByOneWithPauses) {
     g.pictures.blackoutPalette();
     const double before = platform.virtualSeconds();
     g.pictures.fadeInPalette();
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < 256; ++i) {
         const bool faded = i <= 33 && i != 15;
         EXPECT_EQ(g.display.colourTable[i] == Rgb{}, !faded) << "entry " << i;
     }

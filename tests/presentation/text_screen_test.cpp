@@ -20,7 +20,8 @@ TEST(TextScreenImage, CellsAreDrawnInTheirAttributeColours) {
     const Glyph& glyph = font8x8()['A'];
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(image.pixels[(16 + y) * 640 + 632 + x], (glyph[y] & (0x80 >> x)) ? 14 : 1);
+            EXPECT_EQ(image.pixels[std::size_t((16 + y) * 640 + 632 + x)],
+                      (glyph[std::size_t(y)] & (0x80 >> x)) ? 14 : 1);
     EXPECT_EQ(image.pixels[0], 0);
     EXPECT_EQ(image.palette[14 * 3 + 1], textModeColours()[14].green);
 

@@ -145,7 +145,7 @@ bool isWholeDealerFile(const std::string& contents) {
     const std::vector<DealerRecord> records = recordsOf(contents);
     const auto count = std::int32_t(records.size());
     for (std::int32_t i = 0; i < count; ++i) {
-        if (records[i] != DealerRecord{"D", kCode, count - i}) return false;
+        if (records[std::size_t(i)] != DealerRecord{"D", kCode, count - i}) return false;
     }
     return contents == "" || contents.ends_with("\r\n");
 }

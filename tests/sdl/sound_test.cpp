@@ -97,8 +97,8 @@ TEST(WindowSound, MenuBeepsAreExactAndClean) {
     const std::vector<std::int16_t> samples = readRecording(recording);
     const std::vector<Burst> heard = bursts(samples);
     ASSERT_EQ(heard.size(), 2u) << "one beep for z, then the two of the arrow key";
-    for (int i = 0; i < 2; ++i) {
-        const int beeps = i + 1;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int beeps = int(i) + 1;
         EXPECT_NEAR(heard[i].toneSamples, beeps * kMenuBeepSamples, beeps) << "burst " << i;
         EXPECT_NEAR(heard[i].risingEdges * kSampleRate / heard[i].toneSamples, 3000, 200);
     }

@@ -44,7 +44,7 @@ std::optional<Screenshot> readPpm(const fs::path& file) {
     if (!(in >> magic >> shot.width >> shot.height >> maximum) || magic != "P6" || maximum != 255)
         return std::nullopt;
     in.get();
-    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    shot.rgb.resize(static_cast<std::size_t>(shot.width * shot.height * 3));
     if (!in.read(reinterpret_cast<char*>(shot.rgb.data()), std::streamsize(shot.rgb.size())))
         return std::nullopt;
     return shot;
@@ -58,8 +58,9 @@ int differingPixels(const Screenshot& shot, const RunResult& expected) {
         for (int x = 0; x < 320; ++x) {
             const int windowX = (2 * x + 1) * shot.width / 640;
             const int windowY = (2 * y + 1) * shot.height / 400;
-            const std::uint8_t* seen = &shot.rgb[(std::size_t(windowY) * shot.width + windowX) * 3];
-            const std::uint8_t* colour = &expected.palette[expected.pixels[y * 320 + x] * 3];
+            const std::uint8_t* seen = &shot.rgb[std::size_t((windowY * shot.width + windowX) * 3)];
+            const std::uint8_t* colour =
+                &expected.palette[expected.pixels[std::size_t(y * 320 + x)] * 3];
             for (int c = 0; c < 3; ++c) {
                 const int six = colour[c] & 0x3F;
                 if (seen[c] != ((six << 2) | (six >> 4))) {

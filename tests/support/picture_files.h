@@ -18,7 +18,7 @@ namespace contraband::test {
 inline std::vector<std::uint8_t> fileData(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    return {bytes.begin() + std::min<std::size_t>(7, bytes.size()), bytes.end()};
+    return {bytes.begin() + std::min<std::ptrdiff_t>(7, std::ssize(bytes)), bytes.end()};
 }
 
 inline std::vector<std::uint8_t> picturePixels(const std::string& baseName) {
@@ -33,7 +33,7 @@ inline std::vector<std::uint8_t> screenPixels(const Game& g) {
 inline std::array<Rgb, 256> paletteOf(const std::string& baseName) {
     const std::vector<std::uint8_t> data = fileData(baseName + ".plt");
     std::array<Rgb, 256> table{};
-    for (int i = 0; i < 256; ++i)
+    for (std::size_t i = 0; i < 256; ++i)
         table[i] = {std::uint8_t(data[3 * i] & 63), std::uint8_t(data[3 * i + 1] & 63),
                     std::uint8_t(data[3 * i + 2] & 63)};
     return table;
@@ -51,7 +51,8 @@ inline std::vector<std::uint8_t> pictureRect(const std::string& baseName, Rect r
     const std::vector<std::uint8_t> pixels = picturePixels(baseName);
     std::vector<std::uint8_t> out;
     for (int y = rect.y1; y <= rect.y2; ++y)
-        for (int x = rect.x1; x <= rect.x2; ++x) out.push_back(pixels[y * kScreenWidth + x]);
+        for (int x = rect.x1; x <= rect.x2; ++x)
+            out.push_back(pixels[std::size_t(y * kScreenWidth + x)]);
     return out;
 }
 
@@ -59,7 +60,7 @@ inline std::vector<std::uint8_t> screenRect(const Game& g, Rect rect) {
     std::vector<std::uint8_t> out;
     for (int y = rect.y1; y <= rect.y2; ++y)
         for (int x = rect.x1; x <= rect.x2; ++x)
-            out.push_back(g.display.pixels[y * kScreenWidth + x]);
+            out.push_back(g.display.pixels[std::size_t(y * kScreenWidth + x)]);
     return out;
 }
 

@@ -40,12 +40,12 @@ Bytes dataOf(const std::string& fileName) {
     return bytes.size() < 7 ? Bytes{} : Bytes(bytes.begin() + 7, bytes.end());
 }
 
-int word(const Bytes& b, int at) {
+int word(const Bytes& b, std::size_t at) {
     return b[at] | b[at + 1] << 8;
 }
 
 std::uint8_t pixel(const Bytes& picture, int x, int y) {
-    return picture[y * kScreenWidth + x];
+    return picture[std::size_t(y * kScreenWidth + x)];
 }
 
 // Every pixel of the text cells of `row` (from 1) between columns `first` and `last`.
@@ -80,7 +80,7 @@ TEST(DataFiles, EveryFileHasItsHeaderAndFullLength) {
 TEST(DataFiles, ColourTablesShareTheInterfaceSegmentAndUseSixBits) {
     const Bytes misc = dataOf("misc.plt");
     ASSERT_EQ(misc.size(), 768u);
-    auto entry = [&](int i) { return Rgb{misc[3 * i], misc[3 * i + 1], misc[3 * i + 2]}; };
+    auto entry = [&](std::size_t i) { return Rgb{misc[3 * i], misc[3 * i + 1], misc[3 * i + 2]}; };
     EXPECT_EQ(entry(0), (Rgb{0, 0, 0}));
     EXPECT_EQ(entry(15), (Rgb{63, 63, 63}));
     const Rgb grey = entry(23);
@@ -178,9 +178,11 @@ TEST(DataFiles, EveryScenePictureIsDrawnInItsOwnColours) {
 TEST(DataFiles, ClosingTextFillsTheTopRowsAndLeavesTheRestForThePrompt) {
     const Bytes screen = dataOf("outro2.000");
     ASSERT_EQ(screen.size(), std::size_t(kTextScreenBytes));
-    auto character = [&](int row, int column) { return screen[((row - 1) * 80 + column - 1) * 2]; };
+    auto character = [&](int row, int column) {
+        return screen[std::size_t(((row - 1) * 80 + column - 1) * 2)];
+    };
     auto attribute = [&](int row, int column) {
-        return screen[((row - 1) * 80 + column - 1) * 2 + 1];
+        return screen[std::size_t(((row - 1) * 80 + column - 1) * 2 + 1)];
     };
     int letters = 0;
     for (int row = 1; row <= 7; ++row)

@@ -62,7 +62,8 @@ TEST_P(InventoryTest, ListsWhatIsHeldThenMoneyAndMovesLeft) {
     table.g.state.money = 100;
     table.g.state.maxMoves = 20;
     table.g.state.moves = c.moves;
-    for (auto [number, holding] : c.holdings) table.g.state.holdings[number - 1] = holding;
+    for (auto [number, holding] : c.holdings)
+        table.g.state.holdings[std::size_t(number - 1)] = holding;
     table.g.display.colourTable.fill(Rgb{});  // the city screen blacks it out first
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { inventoryScreen(table.g); }));
     EXPECT_EQ(table.row(1), paddedRow("               You have:"));

@@ -32,7 +32,7 @@ TEST(MarketScreen, ShowsItsPictureAndEveryPriceAtColumn34) {
     for (const MarketInfo& info : kMarkets) {
         SCOPED_TRACE(info.marketPicture);
         GameRig table("");
-        for (int i = 0; i < kItemCount; ++i) table.g.state.prices[i] = float(100 + i * 17);
+        for (std::size_t i = 0; i < kItemCount; ++i) table.g.state.prices[i] = float(100 + i * 17);
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { marketScreen(table.g, info.market); }));
         EXPECT_EQ(table.g.state.pictureName, info.marketPicture);
         for (const Item& item : itemsOf(info.market)) {

@@ -31,9 +31,10 @@ TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
         rollPrices(table.g);
         EXPECT_EQ(random.log, "s" + std::string(kItemCount, 'd'));
         for (const Item& item : kItemCatalogue) {
-            const bool marked = item.inventoryName == test::kItemNamesInListOrder[draw - 1];
+            const bool marked =
+                item.inventoryName == test::kItemNamesInListOrder[std::size_t(draw - 1)];
             const int expected = marked ? item.priceBase + item.priceSpan - 1 : item.priceBase;
-            EXPECT_EQ(table.g.state.prices[item.number - 1], expected)
+            EXPECT_EQ(table.g.state.prices[std::size_t(item.number - 1)], expected)
                 << "draw " << draw << ": " << item.inventoryName;
         }
     }
@@ -43,21 +44,22 @@ TEST(RollPrices, EveryPriceIsWholeAndEveryValueOfItsRangeOccurs) {
     test::GameRig rig("");
     Game& g = rig.g;
     std::vector<std::vector<int>> seen(kItemCount);
-    for (const Item& item : kItemCatalogue) seen[item.number - 1].assign(item.priceSpan, 0);
+    for (const Item& item : kItemCatalogue)
+        seen[std::size_t(item.number - 1)].assign(std::size_t(item.priceSpan), 0);
     // Under one unchanged clock reading every call must still draw afresh.
     for (int call = 0; call < 20000; ++call) {
         rollPrices(g);
         for (const Item& item : kItemCatalogue) {
-            const float price = g.state.prices[item.number - 1];
+            const float price = g.state.prices[std::size_t(item.number - 1)];
             ASSERT_EQ(price, std::floor(price)) << item.inventoryName;
             ASSERT_GE(price, item.priceBase) << item.inventoryName;
             ASSERT_LT(price, item.priceBase + item.priceSpan) << item.inventoryName;
-            ++seen[item.number - 1][int(price) - item.priceBase];
+            ++seen[std::size_t(item.number - 1)][std::size_t(int(price) - item.priceBase)];
         }
     }
     for (const Item& item : kItemCatalogue) {
         for (int offset = 0; offset < item.priceSpan; ++offset) {
-            EXPECT_GT(seen[item.number - 1][offset], 0)
+            EXPECT_GT(seen[std::size_t(item.number - 1)][std::size_t(offset)], 0)
                 << item.inventoryName << " never cost " << item.priceBase + offset;
         }
     }

@@ -13,7 +13,7 @@ using test::GameRig;
 using test::paddedRow;
 
 const Item& item(int number) {
-    return kItemCatalogue[number - 1];
+    return kItemCatalogue[std::size_t(number - 1)];
 }
 
 enum class Side { Buy, Sell };
@@ -51,7 +51,7 @@ TEST(TradeDialog, ShowsHoldingMoneyAndPromptThenWaitsForTheQuantity) {
         SCOPED_TRACE(c.holdingRow);
         GameRig table("");
         table.g.state.money = 100;
-        table.g.state.holdings[c.item - 1] = c.holding;
+        table.g.state.holdings[std::size_t(c.item - 1)] = c.holding;
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { openDialog(table.g, c.side, item(c.item)); }));
         EXPECT_EQ(table.row(21), paddedRow(c.holdingRow));
         EXPECT_EQ(table.row(22), paddedRow("You have 100 $"));
@@ -131,7 +131,8 @@ TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
         EXPECT_EQ(table.g.state.key, std::string(1, c.keys[0]));
         for (int number = 1; number <= kItemCount; ++number) {
             const float change = c.side == Side::Buy ? 1 : -1;
-            EXPECT_EQ(table.g.state.holdings[number - 1], number == c.item ? 5 + change : 5)
+            EXPECT_EQ(table.g.state.holdings[std::size_t(number - 1)],
+                      number == c.item ? 5 + change : 5)
                 << number;
         }
         EXPECT_EQ(table.g.state.money, c.item == 0 ? 1000 : c.side == Side::Buy ? 990 : 1010);

@@ -59,15 +59,15 @@ void fillEllipse(Canvas& c, double cx, double cy, double rx, double ry, const Pa
     }
 }
 
-void recolour(Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t from, const Paint& p) {
+void recolour(Canvas& c, int x1, int y1, int x2, int y2, int from, const Paint& p) {
     for (int y = std::max(y1, 0); y <= std::min(y2, kScreenHeight - 1); ++y)
         for (int x = std::max(x1, 0); x <= std::min(x2, kScreenWidth - 1); ++x)
             if (c.at(x, y) == from) c.paint(x, y, p);
 }
 
-std::uint32_t hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    std::uint32_t h =
-        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+std::uint32_t hash(HashInput a, HashInput b, HashInput c) {
+    std::uint32_t h = a.bits * 0x9E3779B1u ^ (b.bits + 0x7F4A7C15u) * 0x85EBCA77u ^
+                      (c.bits + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;

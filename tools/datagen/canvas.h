@@ -4,6 +4,7 @@
 // polygon can be filled flat or with a dithered ramp.
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,13 +36,14 @@ struct Canvas {
     static bool inside(int x, int y) {
         return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
     }
-    void set(int x, int y, std::uint8_t colour) {
-        if (inside(x, y)) pixels[y * kScreenWidth + x] = colour;
+    // Colours come as ramp entries (ints) and are palette indices, as with Paint.
+    void set(int x, int y, int colour) {
+        if (inside(x, y)) pixels[std::size_t(y * kScreenWidth + x)] = std::uint8_t(colour);
     }
     void paint(int x, int y, const Paint& p) {
-        if (inside(x, y)) pixels[y * kScreenWidth + x] = p.at(x, y);
+        if (inside(x, y)) pixels[std::size_t(y * kScreenWidth + x)] = p.at(x, y);
     }
-    std::uint8_t at(int x, int y) const { return pixels[y * kScreenWidth + x]; }
+    std::uint8_t at(int x, int y) const { return pixels[std::size_t(y * kScreenWidth + x)]; }
 };
 
 struct Pt {
@@ -60,9 +62,16 @@ inline void fillCircle(Canvas& c, double cx, double cy, double r, const Paint& p
     fillEllipse(c, cx, cy, r, r, p);
 }
 // Replaces every pixel of one colour inside the rectangle.
-void recolour(Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t from, const Paint& p);
+void recolour(Canvas& c, int x1, int y1, int x2, int y2, int from, const Paint& p);
+
+// What the hash mixes: coordinates and seeds alike, only their bits matter.
+struct HashInput {
+    template <std::integral T>
+    HashInput(T value) : bits(static_cast<std::uint32_t>(value)) {}
+    std::uint32_t bits;
+};
 
 // A small repeatable hash for scattering stars, lit windows and texture.
-std::uint32_t hash(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0);
+std::uint32_t hash(HashInput a, HashInput b = 0, HashInput c = 0);
 
 }  // namespace datagen

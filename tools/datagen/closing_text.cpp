@@ -17,14 +17,15 @@ constexpr std::uint8_t kFrame = 0x06;   // brown
 constexpr int kLeft = 10, kRight = 71;  // the frame's columns, from 1
 
 void put(TextScreen& s, int row, int column, unsigned char ch, std::uint8_t attribute) {
-    const int cell = ((row - 1) * kWideColumns + column - 1) * 2;
+    const auto cell = std::size_t(((row - 1) * kWideColumns + column - 1) * 2);
     s[cell] = ch;
     s[cell + 1] = attribute;
 }
 
 void putCentred(TextScreen& s, int row, std::string_view text, std::uint8_t attribute) {
     const int first = (kLeft + kRight) / 2 - int(text.size()) / 2 + 1;
-    for (std::size_t i = 0; i < text.size(); ++i) put(s, row, first + int(i), text[i], attribute);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        put(s, row, first + int(i), static_cast<unsigned char>(text[i]), attribute);
 }
 
 }  // namespace

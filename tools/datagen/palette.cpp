@@ -45,19 +45,19 @@ int Ramp::at(double t, int x, int y) const {
 }
 
 Palette::Palette() {
-    for (int i = 0; i < ui::kSegmentSize; ++i) entries_[i] = kInterfaceSegment[i];
+    for (std::size_t i = 0; i < ui::kSegmentSize; ++i) entries_[i] = kInterfaceSegment[i];
 }
 
 Ramp Palette::ramp(std::initializer_list<Rgb> stops, int count) {
     if (next_ + count > 256) throw std::runtime_error("colour table full");
     const std::vector<Rgb> s(stops);
     for (int i = 0; i < count; ++i) {
-        const double t = count == 1 ? 0 : double(i) * (s.size() - 1) / (count - 1);
+        const double t = count == 1 ? 0 : double(i) * double(s.size() - 1) / (count - 1);
         const std::size_t k = std::min(std::size_t(t), s.size() - 1);
         const Rgb a = s[k], b = s[std::min(k + 1, s.size() - 1)];
-        const double f = t - k;
-        entries_[next_ + i] = {blend(a.red, b.red, f), blend(a.green, b.green, f),
-                               blend(a.blue, b.blue, f)};
+        const double f = t - double(k);
+        entries_[std::size_t(next_ + i)] = {blend(a.red, b.red, f), blend(a.green, b.green, f),
+                                            blend(a.blue, b.blue, f)};
     }
     const Ramp r{next_, count};
     next_ += count;

@@ -28,7 +28,7 @@ Mask textMask(std::string_view text, int scaleX, int scaleY, int spacing) {
         const auto& glyph = font[static_cast<unsigned char>(text[i])];
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 8; ++col) {
-                if (!(glyph[row] & (0x80 >> col))) continue;
+                if (!(glyph[std::size_t(row)] & (0x80 >> col))) continue;
                 for (int sy = 0; sy < scaleY; ++sy)
                     for (int sx = 0; sx < scaleX; ++sx)
                         m.set(int(i) * (8 * scaleX + spacing) + col * scaleX + sx,

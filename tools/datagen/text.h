@@ -13,12 +13,12 @@ namespace datagen {
 struct Mask {
     int width = 0, height = 0;
     std::vector<bool> bits;
-    Mask(int w, int h) : width(w), height(h), bits(std::size_t(w) * h) {}
+    Mask(int w, int h) : width(w), height(h), bits(std::size_t(w * h)) {}
     bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height && bits[std::size_t(y) * width + x];
+        return x >= 0 && y >= 0 && x < width && y < height && bits[std::size_t(y * width + x)];
     }
     void set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) bits[std::size_t(y) * width + x] = true;
+        if (x >= 0 && y >= 0 && x < width && y < height) bits[std::size_t(y * width + x)] = true;
     }
     // Every pixel within `radius` (square) of a set pixel.
     Mask grown(int radius) const;
