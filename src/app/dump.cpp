@@ -52,7 +52,7 @@ std::string textRowsJson(const Display& d) {
     for (int row = 0; row < kTextRows; ++row) {
         std::string line;
         for (int column = 0; column < kWideColumns; ++column)
-            line += char(d.textScreen[2 * (row * kWideColumns + column)]);
+            line += char(d.textScreen[std::size_t(2 * (row * kWideColumns + column))]);
         out += (row ? "," : "") + json::quote(line);
     }
     return out + "]";
@@ -97,15 +97,10 @@ bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
                    writeBytes(prefix + ".palette", palette.data(), palette.size());
     const std::string text = dumpJson(g, run);
     written = writeBytes(prefix + ".json", text.data(), text.size()) && written;
-    if (d.mode == ScreenMode::Graphics320) {
-        const std::vector<std::uint8_t> pixels(d.pixels.begin(), d.pixels.end());
-        return writeIndexedPng(prefix + ".png", kScreenWidth, kScreenHeight, pixels,
-                               palette.data()) &&
-               written;
-    }
+    if (d.mode == ScreenMode::Graphics320)
+        return writePng(prefix + ".png", kScreenWidth, kScreenHeight, d.pixels, palette) && written;
     const TextScreenImage image = renderTextScreen(d);
-    return writeIndexedPng(prefix + ".png", image.width, image.height, image.pixels,
-                           image.palette.data()) &&
+    return writePng(prefix + ".png", image.width, image.height, image.pixels, image.palette) &&
            written;
 }
 

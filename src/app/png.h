@@ -1,15 +1,17 @@
 #pragma once
-// A small PNG writer for indexed pictures, enough for dumps and screenshots.
+// Pictures of the screen as PNG files: dumps of scripted runs and screenshots.
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace contraband {
 
-// Writes an 8-bit RGB PNG of `width` x `height` indices through `palette`
-// (256 entries of 6-bit red, green, blue). Returns false when the file cannot be written.
-bool writeIndexedPng(const std::string& path, int width, int height,
-                     const std::vector<std::uint8_t>& indices, const std::uint8_t* palette);
+// Writes `pixels` (width x height colour indices, row by row) as an indexed PNG
+// whose colour table is `palette` (256 entries of 6-bit red, green, blue, as a
+// frame holds them). False when the pixels do not fill the picture or the file
+// cannot be written.
+bool writePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
+              std::span<const std::uint8_t, 768> palette);
 
 }  // namespace contraband
