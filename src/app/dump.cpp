@@ -78,9 +78,9 @@ bool writeBytes(const std::string& path, const void* data, std::size_t size) {
 std::string dumpJson(const Game& g, const RunRecord& run) {
     const Display& d = g.display;
     std::ostringstream out;
-    out << "{\"exit\":\"" << exitName(run.end.kind) << "\",\"error\":"
+    out << R"({"exit":")" << exitName(run.end.kind) << R"(","error":)"
         << (run.end.kind == ProgramEnd::Kind::Error ? json::quote(run.end.error) : "null")
-        << ",\"mode\":\"" << modeName(d.mode) << "\",\"cursor\":[" << d.cursorRow << ","
+        << R"(,"mode":")" << modeName(d.mode) << R"(","cursor":[)" << d.cursorRow << ","
         << d.cursorColumn << "],\"window\":[" << d.textWindow.top << "," << d.textWindow.bottom
         << "],\"textColour\":" << d.textColour;
     if (d.mode != ScreenMode::Graphics320) out << ",\"text\":" << textRowsJson(d);

@@ -154,7 +154,7 @@ void Console::printNumber(float value, bool endLine) {
 }
 
 void Console::printCentered(std::string_view text, int row) {
-    const double length = static_cast<double>(text.size());
+    const auto length = static_cast<double>(text.size());
     const int column = static_cast<int>(std::floor(20 - length / 2)) + 1;
     locate(row, std::max(column, 1));
     printText(text, true);

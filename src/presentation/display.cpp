@@ -19,6 +19,7 @@ std::array<Rgb, 256> buildDefaultColourTable() {
                              {16, 0, 4, 8, 12},   {16, 8, 10, 12, 14},  {16, 11, 12, 13, 15}};
     std::size_t index = 32;
     for (const Block& b : blocks) {
+        // NOLINTNEXTLINE(readability-identifier-naming): capitals stand out in the table below
         const std::uint8_t H = b.high, L = b.low, a = b.q1, m = b.q2, c = b.q3;
         const Rgb run[24] = {{L, L, H}, {a, L, H}, {m, L, H}, {c, L, H}, {H, L, H}, {H, L, c},
                              {H, L, m}, {H, L, a}, {H, L, L}, {H, a, L}, {H, m, L}, {H, c, L},

@@ -75,7 +75,7 @@ void SdlScreen::show(const Frame& frame) {
 }
 
 bool SdlScreen::sameAsShown(const Frame& frame) const {
-    const std::size_t count = static_cast<std::size_t>(frame.width * frame.height);
+    const auto count = static_cast<std::size_t>(frame.width * frame.height);
     return frame.width == width_ && frame.height == height_ &&
            std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&
            std::equal(palette_.begin(), palette_.end(), frame.palette,
