@@ -11,14 +11,14 @@ char readCell(std::span<const std::uint8_t> pixels, int row, int column, std::op
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const int p =
-                pixels[std::size_t((row - 1) * 8 + y) * kScreenWidth + (column - 1) * 8 + x];
+                pixels[std::size_t(((row - 1) * 8 + y) * kScreenWidth + (column - 1) * 8 + x)];
             if (p == 0) continue;
             if ((seen != 0 && p != seen) || (ink && p != *ink)) return kPictureCell;
             seen = p;
-            shape[y] |= std::uint8_t(0x80 >> x);
+            shape[std::size_t(y)] |= std::uint8_t(0x80 >> x);
         }
     }
-    for (int code = 32; code < 127; ++code)
+    for (std::size_t code = 32; code < 127; ++code)
         if (font8x8()[code] == shape) return char(code);
     return kPictureCell;
 }

@@ -20,7 +20,7 @@ namespace {
 // one item's range, never one past it, and the bottom of all the others.
 test::ScriptedRandom markedDraws(int markedDraw) {
     std::vector<double> draws(kItemCount, 0.0);
-    draws[markedDraw - 1] = std::nextafter(1.0, 0.0);
+    draws[std::size_t(markedDraw - 1)] = std::nextafter(1.0, 0.0);
     return test::ScriptedRandom(draws, 0.0);
 }
 
