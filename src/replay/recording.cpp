@@ -74,7 +74,7 @@ std::optional<double> finite(std::string_view word) {
 std::string takeEvent(const std::vector<std::string_view>& event, Recording& recording) {
     const bool isKey = event[0] == "key";
     if ((!isKey && event[0] != "time") || event.size() != 3)
-        return "expected \"key SECONDS BYTE\" or \"time SECONDS READING\"";
+        return R"(expected "key SECONDS BYTE" or "time SECONDS READING")";
     const auto moment = finite(event[1]);
     if (!moment || *moment < 0) return "not a moment in seconds: " + std::string(event[1]);
     if (isKey) {
@@ -123,8 +123,10 @@ LoadedRecording parseRecording(std::string_view text, const std::string& name) {
         } else {
             fault = takeEvent(event, recording);
         }
-        if (!fault.empty())
+        if (!fault.empty()) {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, as the loop ends
             return {std::nullopt, name + ":" + std::to_string(lineNumber) + ": " + fault};
+        }
     }
     if (!headerSeen)
         return {std::nullopt, name + ": not a recording: the file holds no \"" +
