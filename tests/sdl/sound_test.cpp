@@ -111,5 +111,32 @@ TEST(WindowSound, MenuBeepsAreExactAndClean) {
         EXPECT_LT(relativeLevel(samples, heard[0], folded, 3000), -40) << folded << " Hz";
 }
 
+// Started muted, a wrong key's beep is silent. Alt+M turns the sound on without
+// reaching the game (an "m" on the main menu would beep), the next beep is
+// heard whole, and the setting is kept.
+TEST(WindowSound, MuteIsSilentAndAltMTurnsTheSoundOn) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    const auto recording = folder.runFolder() / "sound.raw";
+    WindowedGame game(folder, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + recording.string(),
+                      "--mute");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    game.press("x space");
+    ASSERT_EQ(game.differingPixelsOnceSettled(runScript(folder, "x ")), 0) << "no main menu";
+    for (const char* keys : {"z", "alt+m", "z"}) {
+        game.press(keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    game.requestQuit();
+    ASSERT_EQ(game.waitForExit(5), 0);
+
+    const std::vector<std::int16_t> samples = readRecording(recording);
+    ASSERT_GT(samples.size(), std::size_t(kSampleRate)) << "the muted device went on playing";
+    const std::vector<Burst> heard = bursts(samples);
+    ASSERT_EQ(heard.size(), 1u) << "only the beep after Alt+M";
+    EXPECT_NEAR(heard[0].toneSamples, kMenuBeepSamples, 1);
+    EXPECT_NE(folder.read("settings.txt").find("mute = no"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace contraband::test
