@@ -46,7 +46,9 @@ SDL_Rect letterbox(int outputWidth, int outputHeight) {
 std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     const int scale = std::clamp(settings.windowScale, 1, kLargestWindowScale);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    // Hidden until the renderer is made: making one may replace the window by
+    // another, which the desktop would otherwise show for a moment.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kScaleWidth * scale, kScaleHeight * scale, flags);
@@ -63,6 +65,7 @@ std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kScaleWidth, kScaleHeight);
+    SDL_ShowWindow(window);
     if (settings.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     return std::unique_ptr<SdlScreen>(
         new SdlScreen(window, renderer, kScaleWidth * scale, kScaleHeight * scale));

@@ -131,8 +131,12 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
     if (serverPid_ == 0) {
         setpgid(0, 0);
         if (chdir(folder.path().c_str()) != 0) _exit(127);
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -nolisten tcp", "sh",
-               "-c", script.c_str(), static_cast<char*>(nullptr));
+        // Window tests run side by side: two servers that look for a free display
+        // from the same number can both take it. Each starts its search elsewhere.
+        const std::string firstDisplay = std::to_string(100 + getpid() % 800);
+        execlp("xvfb-run", "xvfb-run", "-a", "-n", firstDisplay.c_str(), "-s",
+               "-screen 0 1280x800x24 -nolisten tcp", "sh", "-c", script.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     setpgid(serverPid_, serverPid_);
@@ -172,8 +176,15 @@ std::string WindowedGame::run(const std::string& command) {
 
 bool WindowedGame::waitForWindow() {
     if (gamePid_ <= 0) return false;
-    const std::string found = run("timeout 20 xdotool search --sync --name '^Contraband$'");
-    window_ = found.substr(0, found.find('\n'));
+    // A search gives up when a window goes away under it, as windows do while
+    // a program starts: it is tried again until the game's window shows.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
+    while (window_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const std::string found =
+            run("timeout 5 xdotool search --sync --onlyvisible --name '^Contraband$'");
+        window_ = found.substr(0, found.find('\n'));
+    }
     if (window_.empty()) return false;
     // Keys sent to a window without the focus can be lost.
     run("timeout 10 xdotool windowfocus --sync " + window_);
