@@ -118,8 +118,8 @@ TEST(Options, HelpNamesEveryOptionAndWindowKey) {
     const std::string help = helpText();
     for (const char* word :
          {"--help", "--version", "--fullscreen", "--window-scale", "--volume", "--mute",
-          "--verbose", "--headless", "--keys", "--clock", "--dump", "Alt+Enter", "Alt+M", "F12",
-          "dealers.dat", "settings.txt", "Exit status"})
+          "--verbose", "--headless", "--keys", "--clock", "--dump", "--record", "--replay",
+          "Alt+Enter", "Alt+M", "F12", "dealers.dat", "settings.txt", "Exit status"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
