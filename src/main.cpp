@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/closing_screen.h"
 #include "app/dump.h"
 #include "app/options.h"
+#include "app/screenshots.h"
+#include "app/settings_file.h"
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
 #include "platform/clocks.h"
@@ -28,6 +31,28 @@ ProgramEnd play(Game& g) {
     return {ProgramEnd::Kind::Quit, 0, {}};
 }
 
+// Settings given on the command line are the player's too, and kept with the
+// ones changed in the window for the next start.
+WindowControls windowControls(const Options& options) {
+    const SettingsRead read = readSettingsFile(kSettingsFileName);
+    if (!read.warning.empty()) std::cerr << "contraband: " << read.warning << "\n";
+    WindowControls controls;
+    controls.settings = withOptions(read.settings, options);
+    controls.verbose = options.verbose;
+    controls.saveScreenshot = [](const Frame& frame) {
+        if (const auto path = saveScreenshot(std::filesystem::current_path(), frame))
+            std::cerr << "contraband: screenshot saved as " << path->string() << "\n";
+        else
+            std::cerr << "contraband: cannot save a screenshot in " << kScreenshotFolder << "/\n";
+    };
+    controls.settingsChanged = [](const PlayerSettings& settings) {
+        if (!writeSettingsFile(kSettingsFileName, settings))
+            std::cerr << "contraband: cannot keep the settings in " << kSettingsFileName << "\n";
+    };
+    if (controls.settings != read.settings) controls.settingsChanged(controls.settings);
+    return controls;
+}
+
 int run(const Options& options) {
     RecordedGames recorded;
     if (std::string error; !recorded.open(options.replayPath, options.recordPath, error)) {
@@ -43,9 +68,9 @@ int run(const Options& options) {
         platform = std::move(scripted);
     } else {
         std::string error;
-        platform = makeSdlPlatform(error);
+        platform = makeSdlPlatform(windowControls(options), error);
         if (!platform) {
-            std::cerr << "contraband: cannot open the game's window: " << error << "\n";
+            std::cerr << "contraband: " << error << "\n";
             return 1;
         }
     }
@@ -58,7 +83,8 @@ int run(const Options& options) {
         isatty(STDOUT_FILENO))
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
-        const RunRecord record{end, headless->tones(), headless->virtualSeconds()};
+        const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
+                               headless->status()};
         if (!writeDump(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;
@@ -74,8 +100,12 @@ int main(int argc, char** argv) {
     using namespace contraband;
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
-        std::cerr << "contraband: " << parsed.error << "\n" << kUsage << "\n";
+        std::cerr << "contraband: " << parsed.error << "\n" << kUsageHint << "\n";
         return 2;
+    }
+    if (parsed.options->answer != Options::Answer::Play) {
+        std::cout << (parsed.options->answer == Options::Answer::Help ? helpText() : versionText());
+        return 0;
     }
     try {
         return run(*parsed.options);

@@ -86,7 +86,8 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
     if (d.mode != ScreenMode::Graphics320) out << ",\"text\":" << textRowsJson(d);
     out << ",\"tones\":" << tonesJson(run.tones)
         << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
-        << ",\"state\":" << stateJson(g.state) << "}\n";
+        << ",\"status\":" << json::quote(run.status) << ",\"state\":" << stateJson(g.state)
+        << "}\n";
     return out.str();
 }
 

@@ -15,6 +15,7 @@ struct RunRecord {
     ProgramEnd end;
     std::vector<Tone> tones;
     double virtualSeconds = 0;
+    std::string status;  // the status line last given to the platform
 };
 
 std::string dumpJson(const Game& g, const RunRecord& run);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/whole_number.h"
+
 namespace contraband {
 namespace {
 
@@ -59,6 +61,55 @@ std::optional<double> parseSeconds(const std::string& text) {
     return value;
 }
 
+bool takeSwitch(const std::string& name, Options& options) {
+    if (name == "--help" || name == "-h")
+        options.answer = Options::Answer::Help;
+    else if (name == "--version")
+        options.answer =
+            options.answer == Options::Answer::Help ? options.answer : Options::Answer::Version;
+    else if (name == "--headless")
+        options.headless = true;
+    else if (name == "--verbose")
+        options.verbose = true;
+    else if (name == "--fullscreen")
+        options.fullscreen = true;
+    else if (name == "--mute")
+        options.mute = true;
+    else
+        return false;
+    return true;
+}
+
+bool takesValue(const std::string& name) {
+    return name == "--keys" || name == "--clock" || name == "--dump" || name == "--record" ||
+           name == "--replay" || name == "--window-scale" || name == "--volume";
+}
+
+// Gives why the value is refused, or nothing.
+std::string takeValue(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--keys") {
+        const auto script = value.starts_with("@") ? readScriptFile(value.substr(1)) : value;
+        if (!script) return "cannot read the key script " + value.substr(1);
+        auto keys = parseKeyScript(*script);
+        if (!keys) return "malformed key script";
+        options.keys = std::move(*keys);
+    } else if (name == "--clock") {
+        options.clockSeconds = parseSeconds(value);
+        if (!options.clockSeconds) return "--clock needs seconds since midnight";
+    } else if (name == "--dump") {
+        options.dumpPrefix = value;
+    } else if (name == "--record" || name == "--replay") {
+        (name == "--record" ? options.recordPath : options.replayPath) = value;
+    } else if (name == "--window-scale") {
+        options.windowScale = parseWhole(value, 1, kLargestWindowScale);
+        if (!options.windowScale) return "--window-scale needs a whole number from 1 to 10";
+    } else {
+        options.volume = parseWhole(value, 0, kLoudestVolume);
+        if (!options.volume) return "--volume needs a whole number from 0 to 100";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> parseKeyScript(std::string_view script) {
@@ -82,42 +133,79 @@ std::optional<std::vector<std::uint8_t>> parseKeyScript(std::string_view script)
     return keys;
 }
 
+PlayerSettings withOptions(PlayerSettings settings, const Options& options) {
+    settings.fullscreen = options.fullscreen.value_or(settings.fullscreen);
+    settings.windowScale = options.windowScale.value_or(settings.windowScale);
+    settings.volume = options.volume.value_or(settings.volume);
+    settings.mute = options.mute.value_or(settings.mute);
+    return settings;
+}
+
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool scripted = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        const bool recorded = name == "--record" || name == "--replay";
-        if (name != "--keys" && name != "--clock" && name != "--dump" && !recorded)
-            return {std::nullopt, "unknown option " + name};
+        if (takeSwitch(name, options)) continue;
+        if (!takesValue(name)) return {std::nullopt, "unknown option " + name};
         if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value"};
-        const std::string& value = arguments[++i];
-        if (recorded) {
-            (name == "--record" ? options.recordPath : options.replayPath) = value;
-            continue;
-        }
-        scripted = true;
-        if (name == "--keys") {
-            const auto script = value.starts_with("@") ? readScriptFile(value.substr(1)) : value;
-            if (!script) return {std::nullopt, "cannot read the key script " + value.substr(1)};
-            auto keys = parseKeyScript(*script);
-            if (!keys) return {std::nullopt, "malformed key script"};
-            options.keys = std::move(*keys);
-        } else if (name == "--clock") {
-            options.clockSeconds = parseSeconds(value);
-            if (!options.clockSeconds)
-                return {std::nullopt, "--clock needs seconds since midnight"};
-        } else {
-            options.dumpPrefix = value;
-        }
+        scripted = scripted || name == "--keys" || name == "--clock" || name == "--dump";
+        if (std::string error = takeValue(name, arguments[++i], options); !error.empty())
+            return {std::nullopt, error};
     }
     if (scripted && !options.headless)
         return {std::nullopt, "--keys, --clock and --dump belong to a --headless run"};
     return {options, {}};
+}
+
+std::string versionText() {
+    return std::string("contraband ") + CONTRABAND_VERSION + "\n";
+}
+
+std::string helpText() {
+    return R"(usage: contraband [OPTION]...
+A trading game for one player: buy cheap, sell dear, and keep out of the police's way.
+
+Options:
+  --fullscreen          start on the full screen
+  --window-scale N      open the window at N times 320x240 (1 to 10; 3 unless set)
+  --volume N            loudness of the beeps, 0 to 100 (40 unless set)
+  --mute                start with the sound off (every beep keeps its time)
+  --verbose             let the sound and video libraries report on stderr
+  -h, --help            show this help and end
+  --version             show the version and end
+
+Keys of the window (never seen by the game):
+  Alt+Enter             full screen or back to the window, at its earlier size
+  Alt+M                 sound off or on
+  F12                   save the screen as screenshots/contraband-NNNN.png
+
+Recorded games:
+  --record FILE         write every key and clock reading the game takes to FILE
+  --replay FILE         play a recording back: in the window at its own pace, then
+                        the keyboard takes over; headless at once, and the run ends
+                        with its keys (any --keys follow them, --clock answers once
+                        its readings run out). With --record, the replay is recorded.
+
+Scripted runs, with no window and no sound, on a virtual clock:
+  --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
+  SCRIPT holds one key per character, with the escapes \r \n \b \t \e \\ and \xHH;
+  --clock sets the time of day at the start; --dump writes PREFIX.png, .pixels,
+  .palette and .json when the keys run out.
+
+Files:
+  The game reads its pictures from the working directory (its game folder) and
+  keeps the dealers in dealers.dat there; the file must exist, empty at first.
+  The installed 'contraband' starts in ~/.local/share/contraband (or
+  $XDG_DATA_HOME/contraband), making that folder and an empty dealers.dat the first
+  time. Settings changed in the window are kept in settings.txt, screenshots in
+  screenshots/, both in the game folder.
+
+Exit status:
+  0  the player quit (or closed the window)
+  1  an error: a missing data file, no display, a file that cannot be written
+  2  a command line the game does not understand
+)";
 }
 
 }  // namespace contraband

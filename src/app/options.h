@@ -7,10 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/player_settings.h"
+
 namespace contraband {
 
 struct Options {
+    enum class Answer { Play, Help, Version };
+    Answer answer = Answer::Play;
     bool headless = false;
+    bool verbose = false;  // the libraries' own messages on stderr
+    // What the command line sets of the player's settings; the rest comes from the settings file.
+    std::optional<bool> fullscreen;
+    std::optional<int> windowScale;
+    std::optional<int> volume;
+    std::optional<bool> mute;
     std::vector<std::uint8_t> keys;
     std::optional<double> clockSeconds;
     std::optional<std::string> dumpPrefix;
@@ -29,13 +39,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 // Gives nothing when the script is malformed.
 std::optional<std::vector<std::uint8_t>> parseKeyScript(std::string_view script);
 
-inline constexpr const char* kUsage =
-    "usage: contraband [--headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]]\n"
-    "                  [--record FILE] [--replay FILE]\n"
-    "  --record FILE  writes every key and clock reading the game takes to FILE\n"
-    "  --replay FILE  plays a recording back: in the window at its own pace, then\n"
-    "                 the keyboard takes over; headless at once, and the run ends\n"
-    "                 with its keys (any --keys follow them, --clock answers once\n"
-    "                 its readings run out). With --record, the replay is recorded.";
+// The settings with what the command line gives in place of theirs.
+PlayerSettings withOptions(PlayerSettings settings, const Options& options);
+
+// The answers to --help and --version.
+std::string helpText();
+std::string versionText();
+
+inline constexpr const char* kUsageHint = "Try 'contraband --help' for the options.";
 
 }  // namespace contraband

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "events/event_screens.h"
+#include "flow/game_status.h"
 #include "flow/screens.h"
 #include "registry/registry_screens.h"
 #include "trading/trading_screens.h"
@@ -32,11 +35,22 @@ Next enter(Game& g, Next next) {
     return next;
 }
 
+// The screens of a game under way; from the others no game is on.
+bool inGame(Screen screen) {
+    return screen == Screen::CityScreen || screen == Screen::MarketScreen ||
+           screen == Screen::InventoryScreen;
+}
+
 }  // namespace
 
 void runGame(Game& g) {
     Next next = titleSequence(g);
-    while (next.screen != Screen::ExitSequence) next = enter(g, next);
+    while (next.screen != Screen::ExitSequence) {
+        g.console.setStatusSource(
+            inGame(next.screen) ? std::function([&g] { return gameStatus(g.state); }) : nullptr);
+        next = enter(g, next);
+    }
+    g.console.setStatusSource(nullptr);
     exitSequence(g);
 }
 

@@ -10,13 +10,14 @@ namespace contraband {
 struct City {
     int number;
     std::string_view picture;
+    std::string_view name;  // as the player reads it
 };
 
 inline constexpr std::array<City, 4> kCities{{
-    {1, "miami"},
-    {2, "tokyo"},
-    {3, "newyork"},
-    {4, "montreal"},
+    {1, "miami", "Miami"},
+    {2, "tokyo", "Tokyo"},
+    {3, "newyork", "New York"},
+    {4, "montreal", "Montreal"},
 }};
 
 // The picture of a city number; nothing for a number that names no city.

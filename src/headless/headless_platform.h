@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ class HeadlessPlatform final : public Platform {
     HeadlessPlatform(std::vector<std::uint8_t> keys, double clockSeconds);
 
     void present(const Frame&) override {}
+    void showStatus(std::string_view text) override { status_ = text; }
     std::optional<std::uint8_t> pollKeyByte() override;
     bool keysExhausted() const override { return keys_.empty(); }
     bool closed() const override { return false; }
@@ -30,6 +32,8 @@ class HeadlessPlatform final : public Platform {
     // Every tone started in the run, in order.
     const std::vector<Tone>& tones() const { return tones_; }
     double virtualSeconds() const { return virtualSeconds_; }
+    // The status line last given, as a window's title would show it.
+    const std::string& status() const { return status_; }
 
   private:
     std::deque<std::uint8_t> keys_;
@@ -37,6 +41,7 @@ class HeadlessPlatform final : public Platform {
     double virtualSeconds_ = 0;
     double tonesEndAt_ = 0;
     std::vector<Tone> tones_;
+    std::string status_;
 };
 
 }  // namespace contraband

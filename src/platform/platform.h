@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/tone.h"
 
@@ -28,6 +29,11 @@ class Platform {
     // Makes the frame the one on show; the pointers need only last the call.
     // Never blocks on the player; backends redraw only when it changed.
     virtual void present(const Frame& frame) = 0;
+    // What the player's game stands at, in one line (dealer, rank, money, moves
+    // left, city), or empty when no game is on; given again only when it changed.
+    // A backend may show it beside the screen, as a window's title does; the
+    // screen itself never changes for it. Backends with nowhere to show it ignore it.
+    virtual void showStatus(std::string_view text) = 0;
 
     // The next byte of the key queue, if any; never blocks. A key without a
     // character code arrives as 0 followed by its PC scan code.

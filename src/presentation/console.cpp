@@ -377,6 +377,7 @@ void Console::waitForTones() {
 // ---- Display ----
 
 void Console::present() {
+    showStatus();
     if (display_.mode == ScreenMode::Graphics320) {
         palette_ = packColours(display_.colourTable);
         platform_.present({kScreenWidth, kScreenHeight, display_.pixels.data(), palette_.data()});
@@ -387,9 +388,35 @@ void Console::present() {
         {textImage_.width, textImage_.height, textImage_.pixels.data(), textImage_.palette.data()});
 }
 
+void Console::setStatusSource(std::function<std::string()> source) {
+    statusSource_ = std::move(source);
+    showStatus();
+}
+
+void Console::showStatus() {
+    std::string status = statusSource_ ? statusSource_() : std::string();
+    if (status == statusShown_) return;
+    statusShown_ = std::move(status);
+    platform_.showStatus(statusShown_);
+}
+
 // ---- Errors ----
 
+// The report is drawn like any text, on cells of colour 0. When the colour
+// table in force shows the text colour as colour 0 (after a black-out, all of
+// them), the player would see nothing and never learn why the game stopped:
+// the report then goes on a cleared screen in the default colours.
+void Console::makeReportLegible() {
+    if (display_.mode != ScreenMode::Graphics320) return;
+    const auto& colours = display_.colourTable;
+    if (colours[display_.textColour & 0xFF] != colours[0]) return;
+    restoreDefaultPalette();
+    clearScreen();
+    if (colours[display_.textColour & 0xFF] == colours[0]) setColor(15);
+}
+
 void Console::stopWithError(std::string_view text, std::string_view fileName) {
+    makeReportLegible();
     lineEnd();
     printText(text, true);
     printText("Hit any key to return to system", false);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,11 @@ class Console {
     // `fileName` names the file concerned on stderr, when there is one.
     [[noreturn]] void stopWithError(std::string_view text, std::string_view fileName = {});
 
-    // Shows the display as it stands now (backends skip unchanged frames).
+    // Shows the display as it stands now (backends skip unchanged frames), and
+    // the status line when it changed.
     void present();
+    // Where the status line handed to the platform comes from; nothing: no game on.
+    void setStatusSource(std::function<std::string()> source);
     // Sleeps, showing the display, until every queued tone has ended.
     void waitForTones();
     // Sleeps, showing the display, for `seconds` of the platform's clock.
@@ -74,6 +78,8 @@ class Console {
     void idle(double seconds);
     void endIfClosed() const;
     void endIfNoKeyCanCome() const;
+    void showStatus();
+    void makeReportLegible();
 
     Display& display_;
     Platform& platform_;
@@ -81,6 +87,8 @@ class Console {
     // What was last handed to the platform; it must outlive the call.
     std::array<std::uint8_t, 768> palette_{};
     TextScreenImage textImage_;
+    std::function<std::string()> statusSource_;
+    std::string statusShown_;
 };
 
 // Seconds of real time one round of `pause` lasts.

@@ -13,6 +13,7 @@ class PlatformDecorator : public Platform {
     explicit PlatformDecorator(std::unique_ptr<Platform> inner) : inner_(std::move(inner)) {}
 
     void present(const Frame& frame) override { inner_->present(frame); }
+    void showStatus(std::string_view text) override { inner_->showStatus(text); }
     std::optional<std::uint8_t> pollKeyByte() override { return inner_->pollKeyByte(); }
     bool keysExhausted() const override { return inner_->keysExhausted(); }
     bool closed() const override { return inner_->closed(); }

@@ -26,7 +26,6 @@ constexpr std::array kScanKeys{
     KeyCode{SDLK_F3, 0x3D},     KeyCode{SDLK_F4, 0x3E},       KeyCode{SDLK_F5, 0x3F},
     KeyCode{SDLK_F6, 0x40},     KeyCode{SDLK_F7, 0x41},       KeyCode{SDLK_F8, 0x42},
     KeyCode{SDLK_F9, 0x43},     KeyCode{SDLK_F10, 0x44},      KeyCode{SDLK_F11, 0x85},
-    KeyCode{SDLK_F12, 0x86},
 };
 
 // With NumLock off the keypad is the PC's second set of cursor keys.
@@ -45,8 +44,13 @@ std::optional<std::uint8_t> lookUp(const std::array<KeyCode, N>& table, SDL_Keyc
     return std::nullopt;
 }
 
-bool isEnter(SDL_Keycode key) {
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+SdlKeys::Action windowAction(const SDL_Keysym& key) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))
+        return SdlKeys::Action::ToggleFullscreen;
+    if (alt && key.sym == SDLK_m) return SdlKeys::Action::ToggleMute;
+    if (key.sym == SDLK_F12) return SdlKeys::Action::Screenshot;
+    return SdlKeys::Action::None;
 }
 
 }  // namespace
@@ -67,9 +71,10 @@ std::optional<std::uint8_t> SdlKeys::take() {
 SdlKeys::Action SdlKeys::keyDown(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
     swallowText_ = false;
-    if (isEnter(sym) && (key.keysym.mod & KMOD_ALT) != 0) {
+    if (const Action action = windowAction(key.keysym); action != Action::None) {
         swallowText_ = true;
-        return key.repeat != 0 ? Action::None : Action::ToggleFullscreen;
+        // Held down, the key would toggle back and forth.
+        return key.repeat != 0 ? Action::None : action;
     }
     if (const auto code = lookUp(kCharacterKeys, sym)) {
         bytes_.push_back(*code);

@@ -12,9 +12,11 @@ namespace contraband {
 
 class SdlKeys {
   public:
-    enum class Action { None, ToggleFullscreen };
+    // The window's own keys, which the game never sees.
+    enum class Action { None, ToggleFullscreen, ToggleMute, Screenshot };
 
-    // Queues the bytes of a key or text event; Alt+Enter is the window's, not the game's.
+    // Queues the bytes of a key or text event, unless it is one of the window's
+    // keys: Alt+Enter, Alt+M, F12.
     Action handle(const SDL_Event& event);
 
     std::optional<std::uint8_t> take();
@@ -26,7 +28,7 @@ class SdlKeys {
     void text(const char* utf8);
 
     std::deque<std::uint8_t> bytes_;
-    // Set by Alt+Enter so that any text it produces is not typed into the game.
+    // Set by the window's keys so that any text they produce is not typed into the game.
     bool swallowText_ = false;
 };
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/clocks.h"
+#include "sdl/sdl_controls.h"
 #include "sdl/sdl_keys.h"
+#include "sdl/sdl_quiet.h"
 #include "sdl/sdl_screen.h"
 #include "sdl/sdl_tones.h"
 
@@ -18,17 +21,40 @@ constexpr double kLongestSleepSeconds = 3600;
 
 // Owns SDL itself, so that it is shut down after everything that used it.
 struct SdlSession {
-    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    ~SdlSession() { SDL_Quit(); }
+    explicit SdlSession(bool chatty) : verbose(chatty) {
+        if (verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+        const QuietStderr quiet(verbose);
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlSession() {
+        const QuietStderr quiet(verbose);
+        SDL_Quit();
+    }
+    bool verbose;
+    bool started = false;
 };
+
+// Without a display SDL may settle on a driver that shows nothing and wait
+// there for keys that never come. A driver asked for by name is taken on trust.
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
 
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform(std::unique_ptr<SdlSession> session, std::unique_ptr<SdlScreen> screen,
-                std::uint32_t tonesEnded)
-        : session_(std::move(session)), screen_(std::move(screen)), tones_(tonesEnded) {}
+                std::uint32_t tonesEnded, const WindowControls& controls)
+        : session_(std::move(session)),
+          screen_(std::move(screen)),
+          tones_(tonesEnded),
+          controls_(controls, *screen_, tones_) {}
 
     void present(const Frame& frame) override { screen_->show(frame); }
+    void showStatus(std::string_view text) override { screen_->showStatus(text); }
 
     std::optional<std::uint8_t> pollKeyByte() override {
         takeEvents();
@@ -61,6 +87,7 @@ class SdlPlatform final : public Platform {
     std::unique_ptr<SdlScreen> screen_;
     SdlTones tones_;
     SdlKeys keys_;
+    SdlControls controls_;
     bool closed_ = false;
 };
 
@@ -100,15 +127,14 @@ void SdlPlatform::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
-            if (keys_.handle(event) == SdlKeys::Action::ToggleFullscreen) {
-                screen_->toggleFullscreen();
-            }
+            controls_.act(keys_.handle(event));
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 screen_->redraw();
             }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) controls_.resized();
             break;
         case SDL_RENDER_DEVICE_RESET:
             screen_->rebuild();
@@ -123,16 +149,24 @@ void SdlPlatform::handle(const SDL_Event& event) {
 
 }  // namespace
 
-std::unique_ptr<Platform> makeSdlPlatform(std::string& error) {
-    auto session = std::make_unique<SdlSession>();
+std::unique_ptr<Platform> makeSdlPlatform(const WindowControls& controls, std::string& error) {
+    if (!hasDisplay()) {
+        error =
+            "no display to open the game's window on (DISPLAY is not set); "
+            "--headless runs the game without one";
+        return nullptr;
+    }
+    auto session = std::make_unique<SdlSession>(controls.verbose);
     if (!session->started) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
-    auto screen = SdlScreen::open(error);
+    const QuietStderr quiet(controls.verbose);
+    auto screen = SdlScreen::open(controls.settings, error);
     if (!screen) return nullptr;
     const std::uint32_t tonesEnded = SDL_RegisterEvents(1);
-    return std::make_unique<SdlPlatform>(std::move(session), std::move(screen), tonesEnded);
+    return std::make_unique<SdlPlatform>(std::move(session), std::move(screen), tonesEnded,
+                                         controls);
 }
 
 }  // namespace contraband

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace contraband {
 namespace {
 
-constexpr int kDefaultWidth = 960;
-constexpr int kDefaultHeight = 720;
+constexpr int kScaleWidth = 320;
+constexpr int kScaleHeight = 240;
 constexpr int kPaletteBytes = 256 * 3;
+constexpr const char* kTitle = "Contraband";
 
 // 6-bit colour components to 8 bits, 63 becoming full intensity.
 std::uint32_t expand(std::uint8_t component) {
@@ -41,11 +43,15 @@ SDL_Rect letterbox(int outputWidth, int outputHeight) {
 
 }  // namespace
 
-std::unique_ptr<SdlScreen> SdlScreen::open(std::string& error) {
+std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_Window* window = SDL_CreateWindow("Contraband", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int scale = std::clamp(settings.windowScale, 1, kLargestWindowScale);
+    // Hidden until the renderer is made: making one may replace the window by
+    // another, which the desktop would otherwise show for a moment.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kScaleWidth * scale, kScaleHeight * scale, flags);
     if (window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -58,12 +64,19 @@ std::unique_ptr<SdlScreen> SdlScreen::open(std::string& error) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, 320, 240);
-    return std::unique_ptr<SdlScreen>(new SdlScreen(window, renderer));
+    SDL_SetWindowMinimumSize(window, kScaleWidth, kScaleHeight);
+    SDL_ShowWindow(window);
+    if (settings.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    return std::unique_ptr<SdlScreen>(
+        new SdlScreen(window, renderer, kScaleWidth * scale, kScaleHeight * scale));
 }
 
-SdlScreen::SdlScreen(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {
+SdlScreen::SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth,
+                     int windowedHeight)
+    : window_(window),
+      renderer_(renderer),
+      windowedWidth_(windowedWidth),
+      windowedHeight_(windowedHeight) {
     redraw();
 }
 
@@ -130,8 +143,30 @@ void SdlScreen::rebuild() {
     redraw();
 }
 
+bool SdlScreen::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+int SdlScreen::windowScale() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const double fits = std::min(double(width) / kScaleWidth, double(height) / kScaleHeight);
+    return std::clamp(static_cast<int>(std::lround(fits)), 1, kLargestWindowScale);
+}
+
+void SdlScreen::showStatus(std::string_view status) {
+    const std::string title =
+        status.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + std::string(status);
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+Frame SdlScreen::frameOnShow() const {
+    return {width_, height_, pixels_.data(), palette_.data()};
+}
+
 void SdlScreen::toggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool fullscreen = this->fullscreen();
     if (!fullscreen) SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Not every desktop gives the window its old size back by itself.

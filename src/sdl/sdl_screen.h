@@ -7,16 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/player_settings.h"
 
 namespace contraband {
 
 class SdlScreen {
   public:
-    // Opens the window; on failure gives nothing and the reason in `error`.
-    static std::unique_ptr<SdlScreen> open(std::string& error);
+    // Opens the window at the player's scale, or on the full screen; on failure
+    // gives nothing and the reason in `error`.
+    static std::unique_ptr<SdlScreen> open(const PlayerSettings& settings, std::string& error);
 
     // Converts and draws the frame, unless it is the one already on show.
     void show(const Frame& frame);
@@ -25,6 +28,13 @@ class SdlScreen {
     // The renderer lost its textures: build them again from the last frame.
     void rebuild();
     void toggleFullscreen();
+    bool fullscreen() const;
+    // The whole multiple of 320x240 nearest to the window's size, 1 to kLargestWindowScale.
+    int windowScale() const;
+    // The game's status after the game's name in the window's title; empty: the name alone.
+    void showStatus(std::string_view status);
+    // The frame on show, as the game last presented it; valid until the next show().
+    Frame frameOnShow() const;
 
   private:
     struct WindowDeleter {
@@ -37,7 +47,7 @@ class SdlScreen {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
-    SdlScreen(SDL_Window* window, SDL_Renderer* renderer);
+    SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth, int windowedHeight);
     bool sameAsShown(const Frame& frame) const;
     void keep(const Frame& frame);
     void convert();

@@ -11,8 +11,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 // A small buffer, so that a tone starts soon after it is asked for.
 constexpr int kBufferSamples = 512;
-// Loud enough to hear, quiet enough not to startle anyone with headphones on.
-constexpr float kVolume = 0.2F;
+// Full scale less the overshoot of the band-limited square wave, which peaks
+// a little above 1.
+constexpr float kLoudest = 0.9F;
 // What SDL_RegisterEvents gives when it has no event type left.
 constexpr std::uint32_t kNoEvent = static_cast<std::uint32_t>(-1);
 
@@ -71,6 +72,12 @@ double SdlTones::secondsLeft() const {
     return static_cast<double>(std::max<std::int64_t>(0, left)) / kSampleRate;
 }
 
+void SdlTones::setLevel(int volume, bool mute) {
+    // Squared, so that the steps of the volume sound about even to the ear.
+    const float fraction = static_cast<float>(std::clamp(volume, 0, 100)) / 100;
+    gain_.store(mute ? 0 : kLoudest * fraction * fraction, std::memory_order_relaxed);
+}
+
 void SdlTones::deviceRemoved(SDL_AudioDeviceID device) {
     if (device == 0 || device != device_) return;
     const double left = secondsLeft();
@@ -96,6 +103,7 @@ bool SdlTones::nextTone() {
 
 void SdlTones::fill(std::int16_t* samples, int count) {
     std::int64_t played = 0;
+    const float gain = gain_.load(std::memory_order_relaxed);
     for (int i = 0; i < count; ++i) {
         if (playing_.samples == 0 && !nextTone()) {
             std::fill(samples + i, samples + count, std::int16_t{0});
@@ -111,7 +119,7 @@ void SdlTones::fill(std::int16_t* samples, int count) {
         } else {
             phase_ = 0;
         }
-        samples[i] = static_cast<std::int16_t>(std::lround(value * kVolume * 32767));
+        samples[i] = static_cast<std::int16_t>(std::lround(value * gain * 32767));
         --playing_.samples;
         ++played;
     }

@@ -22,6 +22,8 @@ class SdlTones {
     SdlTones& operator=(const SdlTones&) = delete;
 
     void start(double hertz, double seconds);
+    // Loudness 0..100; muted, the tones go on in silence and keep their timing.
+    void setLevel(int volume, bool mute);
     // How long until the next tone must be handed over to follow without a gap:
     // the time left to play, less what the audio thread fills ahead.
     double secondsLeft() const;
@@ -52,6 +54,7 @@ class SdlTones {
     std::atomic<std::size_t> queueHead_{0};  // next to play, written by the audio thread
     std::atomic<std::size_t> queueTail_{0};  // next free, written by the game
     std::atomic<std::int64_t> samplesLeft_{0};
+    std::atomic<float> gain_{0};
     // The audio thread's own state.
     Tone playing_{};
     double phase_ = 0;

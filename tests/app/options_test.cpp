@@ -70,12 +70,57 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {"--headless", "--keys", "@/nonexistent/script"},
         {"--replay"},
         {"--headless", "--record"},
+        {"-x"},
+        {"--window-scale", "0"},
+        {"--window-scale", "11"},
+        {"--window-scale", "2x"},
+        {"--volume", "101"},
+        {"--volume", "-1"},
+        {"--volume", "loud"},
+        {"--volume"},
     };
     for (const auto& arguments : cases) {
         const ParsedOptions parsed = parseOptions(arguments);
         EXPECT_FALSE(parsed.options) << arguments[0];
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+TEST(Options, AnswersAndThePlayersSettings) {
+    using Answer = Options::Answer;
+    const PlayerSettings file{true, 2, 70, false};
+    const struct {
+        std::vector<std::string> arguments;
+        Answer answer;
+        PlayerSettings settings;  // the file's, with the command line's in their place
+    } cases[] = {
+        {{}, Answer::Play, file},
+        {{"--help"}, Answer::Help, file},
+        {{"-h"}, Answer::Help, file},
+        {{"--version"}, Answer::Version, file},
+        {{"--version", "--help"}, Answer::Help, file},
+        {{"--help", "--version"}, Answer::Help, file},
+        {{"--mute", "--volume", "0"}, Answer::Play, {true, 2, 0, true}},
+        {{"--window-scale", "1", "--volume", "100"}, Answer::Play, {true, 1, 100, false}},
+        {{"--fullscreen", "--window-scale", "10"}, Answer::Play, {true, 10, 70, false}},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->answer, c.answer) << c.arguments.size();
+        EXPECT_EQ(withOptions(file, *parsed.options), c.settings) << c.arguments.size();
+    }
+    EXPECT_FALSE(parseOptions({}).options->verbose);
+    EXPECT_TRUE(parseOptions({"--verbose"}).options->verbose);
+}
+
+TEST(Options, HelpNamesEveryOptionAndWindowKey) {
+    const std::string help = helpText();
+    for (const char* word :
+         {"--help", "--version", "--fullscreen", "--window-scale", "--volume", "--mute",
+          "--verbose", "--headless", "--keys", "--clock", "--dump", "--record", "--replay",
+          "Alt+Enter", "Alt+M", "F12", "dealers.dat", "settings.txt", "Exit status"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 }  // namespace

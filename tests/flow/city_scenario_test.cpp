@@ -54,6 +54,37 @@ TEST_F(CityScenario, KeysOnTheCityScreenAsThePlayerSeesThem) {
     }
 }
 
+// The line a window's title shows: there while a game is on, following its money,
+// moves and city, gone when the game is.
+TEST_F(CityScenario, TheStatusLineFollowsTheGame) {
+    const struct {
+        std::string keys;
+        std::string status;  // "" when no game is on; "$" stands for the money in the state
+    } cases[] = {
+        {"", "SMITH the Dealer - $ - 20 moves left - Miami"},
+        {"h", "SMITH the Dealer - $ - 20 moves left - Miami"},
+        {"tc", "SMITH the Dealer - $ - 19 moves left - New York"},
+        {"db", "SMITH the Dealer - $ - 20 moves left - Miami"},
+        {"dbp1\\r", "SMITH the Dealer - $ - 20 moves left - Miami"},
+        {"i", "SMITH the Dealer - $ - 20 moves left - Miami"},
+        {"qy", ""},
+    };
+    const RunResult title = runScript(folder, "x");
+    EXPECT_EQ(title.dump["status"].string(), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE("keys " + c.keys);
+        const RunResult run = runScript(folder, kFirstGame + c.keys);
+        std::string expected = c.status;
+        if (const auto dollar = expected.find('$'); dollar != std::string::npos)
+            expected.insert(dollar + 1,
+                            std::to_string(std::int64_t(run.state()["money"].number())));
+        EXPECT_EQ(run.dump["status"].string(), expected);
+        if (c.keys.starts_with("dbp")) {
+            EXPECT_LT(run.state()["money"].number(), 100) << "bought";
+        }
+    }
+}
+
 TEST_F(CityScenario, AbandoningAGameLeavesTheDealerFileAlone) {
     runScript(folder, kFirstGame);
     const std::string afterCreation = folder.read("dealers.dat");

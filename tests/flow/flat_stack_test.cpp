@@ -28,6 +28,7 @@ class StackProbe final : public Platform {
         return inner_.pollKeyByte();
     }
     void present(const Frame& frame) override { inner_.present(frame); }
+    void showStatus(std::string_view text) override { inner_.showStatus(text); }
     bool keysExhausted() const override { return inner_.keysExhausted(); }
     bool closed() const override { return inner_.closed(); }
     void discardPendingKeys() override { inner_.discardPendingKeys(); }

@@ -102,6 +102,7 @@ class SlowTyping final : public Platform {
   public:
     explicit SlowTyping(std::string keys) : keys_(std::move(keys)) {}
 
+    void showStatus(std::string_view) override {}
     void present(const Frame& frame) override {
         frames.emplace_back(frame.pixels, frame.pixels + kScreenBytes);
     }

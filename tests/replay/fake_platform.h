@@ -12,6 +12,7 @@ namespace contraband::test {
 class FakePlatform final : public Platform {
   public:
     void present(const Frame&) override {}
+    void showStatus(std::string_view) override {}
     std::optional<std::uint8_t> pollKeyByte() override {
         if (keys.empty()) return std::nullopt;
         const std::uint8_t key = keys.front();

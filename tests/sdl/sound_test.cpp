@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -58,6 +60,12 @@ std::vector<Burst> bursts(const std::vector<std::int16_t>& samples) {
     return found;
 }
 
+std::int16_t loudest(const std::vector<std::int16_t>& samples) {
+    std::int16_t peak = 0;
+    for (std::int16_t s : samples) peak = std::max<std::int16_t>(peak, std::int16_t(std::abs(s)));
+    return peak;
+}
+
 // Level at `hertz` relative to the level at `reference`, in dB, over a burst.
 double relativeLevel(const std::vector<std::int16_t>& samples, const Burst& burst, double hertz,
                      double reference) {
@@ -109,6 +117,36 @@ TEST(WindowSound, MenuBeepsAreExactAndClean) {
     // to these frequencies, less than 23 dB under the tone.
     for (const double folded : {17100.0, 11100.0, 5100.0})
         EXPECT_LT(relativeLevel(samples, heard[0], folded, 3000), -40) << folded << " Hz";
+    // Unless the player asks for more, beeps stay well below full scale.
+    EXPECT_LT(loudest(samples), 32767 / 4);
+}
+
+// Started muted, a wrong key's beep is silent. Alt+M turns the sound on without
+// reaching the game (an "m" on the main menu would beep), the next beep is
+// heard whole at the volume asked for, and the setting is kept.
+TEST(WindowSound, MuteIsSilentAndAltMTurnsTheSoundOn) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    const auto recording = folder.runFolder() / "sound.raw";
+    WindowedGame game(folder, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + recording.string(),
+                      "--mute --volume 100");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    game.press("x space");
+    ASSERT_EQ(game.differingPixelsOnceSettled(runScript(folder, "x ")), 0) << "no main menu";
+    for (const char* keys : {"z", "alt+m", "z"}) {
+        game.press(keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    game.requestQuit();
+    ASSERT_EQ(game.waitForExit(5), 0);
+
+    const std::vector<std::int16_t> samples = readRecording(recording);
+    ASSERT_GT(samples.size(), std::size_t(kSampleRate)) << "the muted device went on playing";
+    const std::vector<Burst> heard = bursts(samples);
+    ASSERT_EQ(heard.size(), 1u) << "only the beep after Alt+M";
+    EXPECT_NEAR(heard[0].toneSamples, kMenuBeepSamples, 1);
+    EXPECT_GT(loudest(samples), 32767 * 3 / 4) << "--volume 100 is near full scale";
+    EXPECT_NE(folder.read("settings.txt").find("mute = no"), std::string::npos);
 }
 
 }  // namespace

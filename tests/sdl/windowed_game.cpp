@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -29,12 +30,6 @@ bool onPath(const std::string& tool) {
     return false;
 }
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // Reads a binary PPM (P6) as ImageMagick writes it.
 std::optional<Screenshot> readPpm(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -50,14 +45,33 @@ std::optional<Screenshot> readPpm(const fs::path& file) {
     return shot;
 }
 
-// The game's pixels whose colour in the window is not what the scripted run
-// shows, each read at the centre of the block it is scaled up to.
-int differingPixels(const Screenshot& shot, const RunResult& expected) {
+}  // namespace
+
+Area letterbox(int width, int height) {
+    Area area{0, 0, width, height};
+    if (width * 3 > height * 4)
+        area.width = height * 4 / 3;
+    else
+        area.height = width * 3 / 4;
+    area.x = (width - area.width) / 2;
+    area.y = (height - area.height) / 2;
+    return area;
+}
+
+int differingPixels(const Screenshot& shot, const RunResult& expected, const Area& area) {
     int differing = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const bool inside =
+                x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+            const std::uint8_t* seen = &shot.rgb[std::size_t((y * shot.width + x) * 3)];
+            if (!inside && (seen[0] | seen[1] | seen[2]) != 0) ++differing;
+        }
+    }
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
-            const int windowX = (2 * x + 1) * shot.width / 640;
-            const int windowY = (2 * y + 1) * shot.height / 400;
+            const int windowX = area.x + (2 * x + 1) * area.width / 640;
+            const int windowY = area.y + (2 * y + 1) * area.height / 400;
             const std::uint8_t* seen = &shot.rgb[std::size_t((windowY * shot.width + windowX) * 3)];
             const std::uint8_t* colour =
                 &expected.palette[expected.pixels[std::size_t(y * 320 + x)] * 3];
@@ -73,32 +87,57 @@ int differingPixels(const Screenshot& shot, const RunResult& expected) {
     return differing;
 }
 
-}  // namespace
+std::optional<Screenshot> readPicture(const std::string& path) {
+    // Another program may stand first on PATH under ImageMagick's usual name.
+    const std::string convert = onPath("convert-im6.q16") ? "convert-im6.q16" : "convert";
+    const std::string ppm = path + ".ppm";
+    const std::string command =
+        convert + " " + shellQuote(path) + " -depth 8 " + shellQuote("ppm:" + ppm) + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    auto picture = readPpm(ppm);
+    fs::remove(ppm);
+    return picture;
+}
+
+bool hasWindowManager() {
+    return onPath("openbox");
+}
 
 bool canDriveWindows() {
     return onPath("xvfb-run") && onPath("xdotool") && onPath("import") && onPath("xauth");
 }
 
 WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environment,
-                           const std::string& arguments)
+                           const std::string& arguments, bool windowManager)
     : runFolder_(folder.runFolder().string()) {
     fs::create_directories(runFolder_);
     const fs::path info = fs::path(runFolder_) / "display";
     fs::remove(info);
+    // The window manager says it is ready by starting its start-up command.
+    const std::string ready = shellQuote(runFolder_ + "/wm-ready");
+    const std::string desktop = windowManager
+                                    ? "openbox --startup \"touch " + ready +
+                                          "\" >/dev/null 2>&1 & i=0; while [ ! -e " + ready +
+                                          " ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; "
+                                    : "";
     // The shell notes where the server is and then becomes the game, keeping its
     // process id. The X libraries that SDL loads and unloads at run time leave
     // allocations that a leak check cannot tell from the game's own, so a
     // sanitizer build checks leaks in the scripted runs only.
-    const std::string script = "echo \"$$ $DISPLAY $XAUTHORITY\" > " + quote(info.string()) +
-                               "; exec env ASAN_OPTIONS=detect_leaks=0 " + environment + " " +
-                               quote(CONTRABAND_EXE) + " " + arguments + " >" +
-                               quote(runFolder_ + "/window.out") + " 2>&1";
+    const std::string script =
+        desktop + "echo \"$$ $DISPLAY $XAUTHORITY\" > " + shellQuote(info.string()) +
+        "; exec env ASAN_OPTIONS=detect_leaks=0 " + environment + " " + shellQuote(CONTRABAND_EXE) +
+        " " + arguments + " >" + shellQuote(runFolder_ + "/window.out") + " 2>&1";
     serverPid_ = fork();
     if (serverPid_ == 0) {
         setpgid(0, 0);
         if (chdir(folder.path().c_str()) != 0) _exit(127);
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -nolisten tcp", "sh",
-               "-c", script.c_str(), static_cast<char*>(nullptr));
+        // Window tests run side by side: two servers that look for a free display
+        // from the same number can both take it. Each starts its search elsewhere.
+        const std::string firstDisplay = std::to_string(100 + getpid() % 800);
+        execlp("xvfb-run", "xvfb-run", "-a", "-n", firstDisplay.c_str(), "-s",
+               "-screen 0 1280x800x24 -nolisten tcp", "sh", "-c", script.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     setpgid(serverPid_, serverPid_);
@@ -109,7 +148,8 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
         std::string display;
         std::string authority;
         if (in >> gamePid_ >> display >> authority) {
-            xEnvironment_ = "DISPLAY=" + quote(display) + " XAUTHORITY=" + quote(authority);
+            xEnvironment_ =
+                "DISPLAY=" + shellQuote(display) + " XAUTHORITY=" + shellQuote(authority);
             return;
         }
         waitForExit(0);
@@ -137,8 +177,15 @@ std::string WindowedGame::run(const std::string& command) {
 
 bool WindowedGame::waitForWindow() {
     if (gamePid_ <= 0) return false;
-    const std::string found = run("timeout 20 xdotool search --sync --name '^Contraband$'");
-    window_ = found.substr(0, found.find('\n'));
+    // A search gives up when a window goes away under it, as windows do while
+    // a program starts: it is tried again until the game's window shows.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
+    while (window_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const std::string found =
+            run("timeout 5 xdotool search --sync --onlyvisible --name '^Contraband$'");
+        window_ = found.substr(0, found.find('\n'));
+    }
     if (window_.empty()) return false;
     // Keys sent to a window without the focus can be lost.
     run("timeout 10 xdotool windowfocus --sync " + window_);
@@ -151,11 +198,20 @@ void WindowedGame::press(const std::string& keys) {
     run("timeout 10 xdotool key --delay 30 " + keys);
 }
 
+std::string WindowedGame::title() {
+    return run("timeout 10 xdotool getwindowname " + window_);
+}
+
+std::string WindowedGame::output() const {
+    std::ifstream in(fs::path(runFolder_) / "window.out", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 std::optional<Screenshot> WindowedGame::screenshot() {
     const fs::path file = fs::path(runFolder_) / "window.ppm";
     fs::remove(file);
     // import can hang on a busy X server; a later attempt takes over.
-    run("timeout 10 import -window " + window_ + " -depth 8 " + quote("ppm:" + file.string()));
+    run("timeout 10 import -window " + window_ + " -depth 8 " + shellQuote("ppm:" + file.string()));
     return readPpm(file);
 }
 
@@ -164,10 +220,8 @@ int WindowedGame::differingPixelsOnceSettled(const RunResult& expected) {
         std::chrono::steady_clock::now() + std::chrono::duration<double>(kSettleSeconds);
     int differing = -1;
     while (std::chrono::steady_clock::now() < deadline) {
-        // The default window is 4:3 with no border, so its blocks cover it whole.
-        const auto shot = screenshot();
-        if (shot && shot->width * 3 == shot->height * 4) {
-            differing = differingPixels(*shot, expected);
+        if (const auto shot = screenshot()) {
+            differing = differingPixels(*shot, expected, letterbox(shot->width, shot->height));
             if (differing == 0) break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

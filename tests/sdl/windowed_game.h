@@ -21,13 +21,32 @@ struct Screenshot {
 
 // True when the tools to run and drive a window are installed.
 bool canDriveWindows();
+bool hasWindowManager();
+
+// A picture file read through ImageMagick.
+std::optional<Screenshot> readPicture(const std::string& path);
+
+// Where the 320x200 screen stands in a picture of it.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The largest 4:3 area in the middle of a window of this size, as the game draws it.
+Area letterbox(int width, int height);
+// The game pixels that the area of the picture does not show in the scripted
+// run's colours, each read at the centre of the block it is scaled up to; with
+// the pixels outside the area that are not black.
+int differingPixels(const Screenshot& shot, const RunResult& expected, const Area& area);
 
 class WindowedGame {
   public:
     // Starts the game in `folder` with extra environment settings ("NAME=value ...")
-    // and command-line arguments (quoted for the shell).
+    // and command-line options; on a desktop with a window manager when asked,
+    // for what only a window manager does (the full screen).
     WindowedGame(const GameFolder& folder, const std::string& environment,
-                 const std::string& arguments = "");
+                 const std::string& arguments = "", bool windowManager = false);
     ~WindowedGame();
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;
@@ -37,6 +56,9 @@ class WindowedGame {
     // Presses keys, given by their X names ("a", "Return", "Up").
     void press(const std::string& keys);
     std::optional<Screenshot> screenshot();
+    std::string title();
+    // What the game wrote on stdout and stderr so far.
+    std::string output() const;
     // Takes screenshots until the window shows what the scripted run left on its
     // screen, for a while; the game pixels that still differ (-1: no screenshot).
     int differingPixelsOnceSettled(const RunResult& expected);

@@ -26,6 +26,22 @@ std::string shellQuote(const std::string& text) {
     return out + "'";
 }
 
+ProgramRun runProgram(const GameFolder& folder, const std::string& arguments,
+                      const std::string& environment) {
+    const fs::path run = folder.runFolder();
+    fs::create_directories(run);
+    const std::string command = "cd " + shellQuote(folder.path().string()) + " && env " +
+                                environment + " " + shellQuote(CONTRABAND_EXE) + " " + arguments +
+                                " >" + shellQuote((run / "stdout").string()) + " 2>" +
+                                shellQuote((run / "stderr").string());
+    const int raw = std::system(command.c_str());
+    ProgramRun result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.stdoutText = slurp(run / "stdout");
+    result.stderrText = slurp(run / "stderr");
+    return result;
+}
+
 GameFolder::GameFolder() {
     std::string pattern = (fs::temp_directory_path() / "contraband-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -94,16 +110,12 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     fs::create_directories(run);
     for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png"})
         fs::remove(run / stale);
-    const std::string command =
-        "cd " + shellQuote(folder.path().string()) + " && " + shellQuote(CONTRABAND_EXE) +
-        " --headless " + arguments + " --dump " + shellQuote((run / "dump").string()) + " >" +
-        shellQuote((run / "stdout").string()) + " 2>" + shellQuote((run / "stderr").string());
-    const int raw = std::system(command.c_str());
-
+    const ProgramRun ran = runProgram(
+        folder, "--headless " + arguments + " --dump " + shellQuote((run / "dump").string()));
     RunResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.stdoutText = slurp(run / "stdout");
-    result.stderrText = slurp(run / "stderr");
+    result.status = ran.status;
+    result.stdoutText = ran.stdoutText;
+    result.stderrText = ran.stderrText;
     const std::string json = slurp(run / "dump.json");
     if (json.empty())
         throw std::runtime_error("the run left no dump; stderr: " + result.stderrText);

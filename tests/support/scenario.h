@@ -72,4 +72,15 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments);
 // Quotes a text for the shell.
 std::string shellQuote(const std::string& text);
 
+struct ProgramRun {
+    int status = -1;
+    std::string stdoutText;
+    std::string stderrText;
+};
+
+// Runs the real program in the folder with `arguments` (shell words) under `env`
+// and `environment` ("NAME=value", "-u NAME", ...).
+ProgramRun runProgram(const GameFolder& folder, const std::string& arguments,
+                      const std::string& environment = {});
+
 }  // namespace contraband::test

@@ -137,9 +137,13 @@ TEST(DataFiles, MarketPriceCellsAndDialogRowsArePlainBlack) {
         SCOPED_TRACE(name);
         const Bytes picture = dataOf(name + ".000");
         ASSERT_EQ(picture.size(), std::size_t(kScreenBytes));
-        for (const Item& item : itemsOf(market.market))
-            EXPECT_EQ(coloursInCells(picture, item.priceRow, 34, 40), std::set<int>{0})
+        // "$", the sign, three digits at most (the dearest draw is 500) and the
+        // blank end in column 39; the list's right border may stand in column 40.
+        for (const Item& item : itemsOf(market.market)) {
+            EXPECT_LE(item.priceBase + item.priceSpan - 1, 999) << item.number;
+            EXPECT_EQ(coloursInCells(picture, item.priceRow, 34, 39), std::set<int>{0})
                 << "price row " << item.priceRow;
+        }
         for (int row = 21; row <= 24; ++row)
             EXPECT_EQ(coloursInCells(picture, row, 1, 40), std::set<int>{0}) << "row " << row;
         // The item's name stands on its row, left of the price.

@@ -143,7 +143,7 @@ void drawAmmoBox(Canvas& c, int x, int y, const GoodsColours& g) {
 
 void drawBills(Canvas& c, int x, int y, const GoodsColours& g) {
     for (int k = 2; k >= 0; --k) {
-        const int by = y + 2 + 3 * k;
+        const int by = y + 2 + 2 * k;  // the lowest bill's foot on the icon's last row
         fillRect(c, x + k, by, x + 12 + k, by + 5, lit(g.green, x, by, 16, 6));
         hline(c, x + k, x + 12 + k, by, g.green[5]);
     }

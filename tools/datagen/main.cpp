@@ -1,11 +1,14 @@
-// datagen OUTDIR [--preview DIR]: writes every picture, colour table and the
-// closing text screen into OUTDIR; with --preview also a PPM of each picture.
+// datagen OUTDIR [--preview DIR] [--icons DIR]: writes every picture, colour
+// table and the closing text screen into OUTDIR; with --preview also a PPM of
+// each picture, with --icons the desktop icon in the hicolor sizes.
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "icon.h"
 #include "pictures.h"
 
 namespace {
@@ -26,23 +29,28 @@ const std::pair<const char*, Picture (*)()> kPictures[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {
-        std::cerr << "usage: datagen OUTDIR [--preview DIR]\n";
+    std::optional<std::filesystem::path> preview;
+    std::optional<std::filesystem::path> icons;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--preview") preview = argv[i + 1];
+        if (option == "--icons") icons = argv[i + 1];
+    }
+    if (argc < 2 || argc % 2 != 0 || 2 + 2 * (bool(preview) + bool(icons)) != argc) {
+        std::cerr << "usage: datagen OUTDIR [--preview DIR] [--icons DIR]\n";
         return 2;
     }
     try {
         const std::filesystem::path out = argv[1];
         std::filesystem::create_directories(out);
+        if (preview) std::filesystem::create_directories(*preview);
         for (const auto& [name, make] : kPictures) {
             const Picture picture = make();
             datagen::writePicture(out, name, picture);
-            if (argc == 4) {
-                std::filesystem::create_directories(argv[3]);
-                datagen::writePreview(std::filesystem::path(argv[3]) / (std::string(name) + ".ppm"),
-                                      picture);
-            }
+            if (preview) datagen::writePreview(*preview / (std::string(name) + ".ppm"), picture);
         }
         datagen::writeTextScreen(out, "outro2.000", datagen::makeClosingText());
+        if (icons) datagen::writeIcons(*icons, datagen::makeIcon());
     } catch (const std::exception& e) {
         std::cerr << "datagen: " << e.what() << '\n';
         return 1;

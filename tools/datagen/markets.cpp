@@ -172,7 +172,9 @@ const MarketArt kMarkets[] = {
 
 void drawList(Canvas& c, const MarketArt& market, const GoodsColours& colours) {
     drawPlate(c, 0, kHeaderBottom + 1, kScreenWidth - 1, kKeysTop + 11);
-    drawWell(c, 4, kListTop, kScreenWidth - 1, kListBottom);
+    // As far from the right edge as from the left, so that its border shows;
+    // the prices (three digits at most) end before it.
+    drawWell(c, 4, kListTop, kScreenWidth - 5, kListBottom);
     drawText(c, 46, kListTop + 2, "ITEM", ui::kGoldFirst + 4);
     drawText(c, kPriceX, kListTop + 2, "PRICE", ui::kGoldFirst + 4);
     int row = market.firstPriceRow;

@@ -30,7 +30,9 @@ Picture makeOutro() {
     skyGradient(c, horizon + 1, kScreenHeight - 1, land, 0.9, 0.1);
     fillPolygon(c, {{156, double(horizon)}, {164, double(horizon)}, {300, 200}, {20, 200}},
                 [&](int x, int y) { return road.at(0.2 + (y - horizon) / 200.0, x, y); });
-    for (int y = horizon + 2; y < kScreenHeight; y += 2) {
+    const int farewellTop = 184;
+    // The stripe stops short of the farewell line, which stands on the road.
+    for (int y = horizon + 2; y < farewellTop - 4; y += 2) {
         const double depth = (y - horizon) / 80.0;
         if (int(std::sqrt(depth) * 14) % 2) continue;
         const double half = 0.5 + depth * 2;
@@ -50,7 +52,7 @@ Picture makeOutro() {
                .fill = goldGradient(42, 24),
                .outline = ui::kTitleOutline,
                .shadow = ui::kBlack});
-    drawTextCentred(c, kScreenWidth / 2, 184, "Stay out of trouble, dealer.", ui::kCream);
+    drawTextCentred(c, kScreenWidth / 2, farewellTop, "Stay out of trouble, dealer.", ui::kCream);
     return p;
 }
 

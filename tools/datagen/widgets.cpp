@@ -47,9 +47,9 @@ void drawKeyCap(Canvas& c, int x, int y, char key) {
     drawText(c, x + 2, y + 2, std::string_view(&key, 1), ui::kBlack);
 }
 
-void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour) {
+void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour, int gap) {
     drawKeyCap(c, x, y, key.key);
-    drawText(c, x + kKeyCapSize + 3, y + 2, key.label, labelColour);
+    drawText(c, x + kKeyCapSize + gap, y + 2, key.label, labelColour);
 }
 
 }  // namespace datagen

@@ -24,8 +24,9 @@ struct KeyLabel {
     char key;
     std::string_view label;
 };
-// A key cap with its label after it; the label's text sits level with the cap's letter.
-void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour);
+// A key cap with its label `gap` pixels after it; the label's text sits level with the cap's
+// letter.
+void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour, int gap = 3);
 
 }  // namespace datagen
 

@@ -1,0 +1,13 @@
+#pragma once
+// The line that tells where the player's game stands, for the window's title.
+
+#include <string>
+
+#include "game/game_state.h"
+
+namespace contraband {
+
+// "RICO the Dealer - $100 - 20 moves left - Miami"
+std::string gameStatus(const GameState& state);
+
+}  // namespace contraband

@@ -1,0 +1,49 @@
+#include "sdl/sdl_controls.h"
+
+#include "sdl/sdl_screen.h"
+#include "sdl/sdl_tones.h"
+
+namespace contraband {
+
+SdlControls::SdlControls(WindowControls controls, SdlScreen& screen, SdlTones& tones)
+    : controls_(std::move(controls)), screen_(screen), tones_(tones) {
+    tones_.setLevel(controls_.settings.volume, controls_.settings.mute);
+}
+
+void SdlControls::act(SdlKeys::Action action) {
+    PlayerSettings& settings = controls_.settings;
+    switch (action) {
+        case SdlKeys::Action::None:
+            return;
+        case SdlKeys::Action::ToggleFullscreen:
+            screen_.toggleFullscreen();
+            settings.fullscreen = screen_.fullscreen();
+            changed();
+            return;
+        case SdlKeys::Action::ToggleMute:
+            settings.mute = !settings.mute;
+            tones_.setLevel(settings.volume, settings.mute);
+            changed();
+            return;
+        case SdlKeys::Action::Screenshot:
+            if (const Frame frame = screen_.frameOnShow();
+                frame.width > 0 && controls_.saveScreenshot)
+                controls_.saveScreenshot(frame);
+            return;
+    }
+}
+
+// On the full screen the size is the desktop's, not a scale the player chose.
+void SdlControls::resized() {
+    if (screen_.fullscreen()) return;
+    const int scale = screen_.windowScale();
+    if (scale == controls_.settings.windowScale) return;
+    controls_.settings.windowScale = scale;
+    changed();
+}
+
+void SdlControls::changed() {
+    if (controls_.settingsChanged) controls_.settingsChanged(controls_.settings);
+}
+
+}  // namespace contraband

@@ -1,0 +1,106 @@
+// The game installed into a staging root (cmake --install with DESTDIR), then
+// started through its launcher as a player's desktop would, headless.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace contraband::test {
+namespace {
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class Installed : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const std::string command = "DESTDIR=" + shellQuote(stage().string()) + " " +
+                                    shellQuote(CONTRABAND_CMAKE) + " --install " +
+                                    shellQuote(CONTRABAND_BUILD_DIR) + " --prefix /usr >/dev/null";
+        installed = std::system(command.c_str()) == 0;
+    }
+    static fs::path stage() { return fs::path(kFolder.path()) / "stage"; }
+    static fs::path usr() { return stage() / "usr"; }
+
+    // Runs the launcher with `home` as the player's home and `environment` besides.
+    ProgramRun launch(const std::string& arguments, const std::string& environment = "") {
+        const fs::path run = home.parent_path() / "launch";
+        fs::create_directories(run);
+        const std::string command =
+            "env -u XDG_DATA_HOME -u CONTRABAND_DATA_DIR HOME=" + shellQuote(home.string()) + " " +
+            environment + " " + shellQuote((usr() / "bin" / "contraband").string()) + " " +
+            arguments + " >" + shellQuote((run / "out").string()) + " 2>" +
+            shellQuote((run / "err").string());
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(run / "out"), slurp(run / "err")};
+    }
+    fs::path gameFolder() const { return home / ".local" / "share" / "contraband"; }
+
+    static inline const GameFolder kFolder;  // the staging root lives beside its game folder
+    static inline bool installed = false;
+    GameFolder homeFolder;
+    fs::path home = homeFolder.path() / "home";
+};
+
+TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
+    ASSERT_TRUE(installed);
+    for (const char* file :
+         {"bin/contraband", "bin/contraband-game", "share/contraband/misc.000",
+          "share/contraband/misc.plt", "share/contraband/outro2.000",
+          "share/applications/contraband.desktop", "share/icons/hicolor/32x32/apps/contraband.png",
+          "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
+          "share/metainfo/contraband.metainfo.xml"})
+        EXPECT_TRUE(fs::is_regular_file(usr() / file)) << file;
+    EXPECT_FALSE(fs::exists(usr() / "share/contraband/dealers.dat")) << "dealers are the player's";
+    EXPECT_NE(slurp(usr() / "share/applications/contraband.desktop").find("\nExec=contraband\n"),
+              std::string::npos);
+}
+
+TEST_F(Installed, TheLauncherMakesAFreshPlayersFolderAndStartsTheGameThere) {
+    ASSERT_TRUE(installed);
+    const ProgramRun run = launch("--headless --keys xx --dump menu");
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_TRUE(fs::exists(gameFolder() / "misc.000"));
+    EXPECT_TRUE(fs::exists(gameFolder() / "dealers.dat"));
+    EXPECT_EQ(slurp(gameFolder() / "dealers.dat"), "");
+    EXPECT_NE(slurp(gameFolder() / "menu.json").find(R"("pictureName":"main")"), std::string::npos)
+        << "the dump is written in the game folder, on the main menu";
+}
+
+TEST_F(Installed, AnExistingDealerFileIsNeverTouched) {
+    ASSERT_TRUE(installed);
+    fs::create_directories(gameFolder());
+    const std::string dealers = "SMITH\r\nABCDEFGHIJ\r\n1234\r\n";
+    { std::ofstream(gameFolder() / "dealers.dat", std::ios::binary) << dealers; }
+    EXPECT_EQ(launch("--headless --keys xx").status, 0);
+    EXPECT_EQ(slurp(gameFolder() / "dealers.dat"), dealers);
+}
+
+TEST_F(Installed, DataComeFromTheInstalledFolderOrFromContrabandDataDir) {
+    ASSERT_TRUE(installed);
+    GameFolder elsewhere;  // the data files of the build, one of them marked
+    elsewhere.write("about.plt", "marked");
+    EXPECT_EQ(
+        launch("--version", "CONTRABAND_DATA_DIR=" + shellQuote(elsewhere.path().string())).status,
+        0);
+    EXPECT_EQ(slurp(gameFolder() / "about.plt"), "marked");
+    const fs::path empty = homeFolder.path() / "empty";
+    fs::create_directories(empty);
+    const ProgramRun missing =
+        launch("--version", "CONTRABAND_DATA_DIR=" + shellQuote(empty.string()));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.stderrText,
+              "contraband: the game's data files are not in " + empty.string() + "\n");
+}
+
+}  // namespace
+}  // namespace contraband::test
