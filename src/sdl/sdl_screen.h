@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
+#include "platform/shown_frame.h"
 
 namespace contraband {
 
@@ -38,8 +38,6 @@ class SdlScreen {
     };
 
     SdlScreen(SDL_Window* window, SDL_Renderer* renderer);
-    bool sameAsShown(const Frame& frame) const;
-    void keep(const Frame& frame);
     void convert();
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -49,11 +47,7 @@ class SdlScreen {
     int textureHeight_ = 0;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
-    // The frame on show, to skip the work when the game presents it again unchanged.
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
-    std::vector<std::uint8_t> palette_;
+    ShownFrame shown_;
 };
 
 }  // namespace contraband
