@@ -1,0 +1,91 @@
+// The native game run headless on the same keys as the page, as the reference
+// for what the page must show, sound and store.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const kGame = path.join(root, 'build', 'contraband');
+const kData = path.join(root, 'build', 'data');
+
+// The time of day both the page and the headless run read at every reseed.
+export const kFixedClock = 36000;
+
+// A key script as the command line takes it; "\r" stands for Enter.
+function scriptOf(keys) {
+  return keys.replace(/\\/g, '\\\\').replace(/\r/g, '\\r');
+}
+
+// 6-bit colour components to 8, as every backend shows them.
+function eightBits(v) {
+  return (v << 2) | (v >> 4);
+}
+
+// Runs `keys` in a fresh game folder holding `dealers` as its dealer file.
+export function runHeadless(keys, dealers = Buffer.alloc(0)) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-web-'));
+  try {
+    for (const name of fs.readdirSync(kData)) {
+      if (/\.(000|plt)$/.test(name)) fs.copyFileSync(path.join(kData, name), path.join(folder, name));
+    }
+    fs.writeFileSync(path.join(folder, 'dealers.dat'), dealers);
+    fs.writeFileSync(path.join(folder, 'keys'), scriptOf(keys));
+    execFileSync(kGame, ['--headless', '--keys', '@keys', '--fixed-clock', String(kFixedClock),
+      '--dump', 'dump'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit']});
+    const read = (name) => fs.readFileSync(path.join(folder, name));
+    const dump = JSON.parse(read('dump.json'));
+    return {dump, screens: screensOf(dump, read), dealers: read('dealers.dat')};
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+// What the player may see, 8-bit RGB: the 320x200 screen through its colour
+// table, or the text screen of the program's end as the dump's picture shows it.
+// A game waiting for a typed line shows the cell at the cursor inverted, which
+// the run's end put back before the dump: both forms are given.
+function screensOf(dump, read) {
+  if (dump.mode === 'text') return [decodePng(read('dump.png'))];
+  const pixels = read('dump.pixels');
+  const palette = read('dump.palette');
+  const rgbOf = (indices) => {
+    const rgb = Buffer.alloc(indices.length * 3);
+    indices.forEach((index, i) => {
+      for (let c = 0; c < 3; ++c) rgb[3 * i + c] = eightBits(palette[3 * index + c]);
+    });
+    return {width: 320, height: 200, rgb};
+  };
+  const [row, column] = dump.cursor;
+  if (row > 25 || column > 40) return [rgbOf(pixels)];
+  const typing = Buffer.from(pixels);
+  for (let y = 8 * (row - 1); y < 8 * row; ++y) {
+    for (let x = 8 * (column - 1); x < 8 * column; ++x) typing[320 * y + x] ^= dump.textColour;
+  }
+  return [rgbOf(pixels), rgbOf(typing)];
+}
+
+// The game's own pictures: 8-bit RGB, no interlace, every row unfiltered.
+function decodePng(png) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const row = y * (1 + 3 * width);
+    if (raw[row] !== 0) throw new Error('a filtered PNG row: not one of the game\'s pictures');
+    raw.copy(rgb, y * 3 * width, row + 1, row + 1 + 3 * width);
+  }
+  return {width, height, rgb};
+}
