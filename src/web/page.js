@@ -101,8 +101,8 @@ window.Module = {
   print: (text) => console.log(text),
   printErr: (text) => {
     console.error(text);
-    lastError = text;
-    say(text);
+    lastError = text.replace(/^contraband: /, '');
+    say(lastError);
   },
   onRuntimeInitialized: () => {
     say('');

@@ -29,6 +29,7 @@ Module.web = (() => {
     context: null,
     gain: null,
     audioEndsAt: 0, // on the audio clock: where the last scheduled tone stops
+    played: [], // [start, stop] on the audio clock of every tone sent to the speakers
     muted: false,
   };
 
@@ -38,6 +39,9 @@ Module.web = (() => {
         tones.context = new AudioContext();
         tones.gain = new GainNode(tones.context, {gain: tones.muted ? 0 : kVolume});
         tones.gain.connect(tones.context.destination);
+        // The browser builds its square wave on first use, which takes long
+        // enough to make the game late for the tone after: build it now.
+        new OscillatorNode(tones.context, {type: 'square'});
       } catch (error) {
         err(`contraband: no sound in this browser: ${error}`);
         tones.context = null;
@@ -58,6 +62,7 @@ Module.web = (() => {
     oscillator.start(at);
     oscillator.stop(at + seconds);
     tones.audioEndsAt = at + seconds;
+    tones.played.push([at, at + seconds]);
   }
 
   function tonesLeft() {
@@ -199,6 +204,9 @@ Module.web = (() => {
     },
     tonesStarted() {
       return tones.started.slice();
+    },
+    tonesPlayed() {
+      return tones.played.slice();
     },
     dealerFile() {
       return FS.readFile(kDealerFile);

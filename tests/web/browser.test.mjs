@@ -88,6 +88,11 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
         assert.equal(hertz, bought.dump.tones[i][0]);
         assert.ok(Math.abs(ms - bought.dump.tones[i][1]) < 1e-3, `tone ${i} lasts ${ms} ms`);
       });
+      // The market's beep is two tones, the second queued while the first sounds:
+      // on the speakers it follows without a gap.
+      const played = await page.evaluate(() => Module.web.tonesPlayed());
+      assert.equal(played.length, tones.length);
+      assert.equal(played.at(-1)[0], played.at(-2)[1], JSON.stringify(played));
 
       stored = await clickAndDownload(page, '#download');
       assert.ok(stored.includes('"RICO"'), stored.toString('latin1'));
@@ -123,7 +128,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
     }
   });
 
-  await t.test('a dealer file loaded on the page replaces the dealers kept', async () => {
+  await t.test('a loaded dealer file replaces the dealers kept; an error stop is told', async () => {
     const lucky = runHeadless('xxsLUCKY\ry').dealers;
     const browser = await openBrowser(profile);
     try {
@@ -138,7 +143,20 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       await page.waitForFunction(() => document.getElementById('note').textContent.includes('loaded'));
       assert.equal(asked.length, 1, 'the dealers kept here are replaced only when asked');
       assert.deepEqual(await clickAndDownload(page, '#download'), lucky);
-      await play(page, [['xxsLUCKY\r', 'the welcome back of the loaded dealer']], lucky);
+      await play(page, [['xxsLUCKY\r', 'the welcome back of the loaded dealer'],
+        ['x', 'Miami']], lucky);
+
+      // A picture gone from the game folder: the error stop, told on the page.
+      // The stop drops keys pressed before its report was up: press until it ends.
+      await page.evaluate(() => FS.unlink('/game/drugs.000'));
+      await press(page, 'd');
+      const end = page.locator('#end');
+      for (let tries = 0; tries < 50 && !(await end.isVisible()); ++tries) {
+        await press(page, 'x');
+        await page.waitForTimeout(200);
+      }
+      assert.equal(await page.textContent('#end-text'),
+        'The game stopped: File not found: drugs.000');
     } finally {
       await browser.close();
     }
