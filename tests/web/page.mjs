@@ -26,11 +26,11 @@ export function servePage() {
 
 // A browser with its own profile folder: the same folder again is the same
 // browser started again, with what it stored.
-export async function openBrowser(profile) {
+export async function openBrowser(profile, viewport = {width: 1024, height: 800}) {
   return chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
     headless: true,
-    viewport: {width: 1024, height: 800},
+    viewport,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
