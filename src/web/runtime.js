@@ -92,15 +92,16 @@ Module.web = (() => {
     return `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`;
   }
 
-  // One store at a time, in order.
+  // One store at a time, in order. A store that fails is told once, and the
+  // game goes on with its dealers in the page alone.
   function store() {
     storage.queue = storage.queue.then(async () => {
       const kept = signature();
       if (kept === null || kept === storage.keptAs) return;
       storage.keptAs = kept;
       if (storage.problem) return;
-      FS.writeFile(kStoredFile, FS.readFile(kDealerFile));
       try {
+        FS.writeFile(kStoredFile, FS.readFile(kDealerFile));
         await syncStore(false);
       } catch (error) {
         storage.problem = String(error);
@@ -215,9 +216,6 @@ Module.web = (() => {
     async replaceDealerFile(bytes) {
       FS.writeFile(kDealerFile, bytes);
       await store();
-    },
-    storageProblem() {
-      return storage.problem;
     },
   };
 })();

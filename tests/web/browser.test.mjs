@@ -161,4 +161,23 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       await browser.close();
     }
   });
+
+  await t.test('a browser that keeps nothing: the page says so and plays on', async () => {
+    const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-bare-'));
+    const browser = await openBrowser(bare);
+    try {
+      await browser.addInitScript(() => {
+        indexedDB.open = () => {
+          throw new DOMException('storage is switched off', 'SecurityError');
+        };
+      });
+      const page = await openGame(browser, server.url);
+      await page.waitForFunction(() => document.getElementById('note').textContent
+        .includes('dealers.dat lasts only as long as this page'));
+      await play(page, kFirstVisit.slice(0, 6), Buffer.alloc(0));
+    } finally {
+      await browser.close();
+      fs.rmSync(bare, {recursive: true, force: true});
+    }
+  });
 });
