@@ -16,6 +16,7 @@ Module.web = (() => {
 
   const keys = [];
   let wakeUp = null;
+  const readings = [];
 
   const now = () => performance.now() / 1000;
 
@@ -171,12 +172,10 @@ Module.web = (() => {
         if (left > 0) timers.push(setTimeout(done, left * 1000));
       });
     },
-    // The time of day the page was told to use, or nothing: only tests pin it.
-    fixedClock() {
-      const text = new URLSearchParams(location.search).get('fixed-clock');
-      const seconds = Number(text);
-      if (text === null || text === '' || !(seconds >= 0 && seconds < 86400)) return -1;
-      return seconds;
+    // Every time of day the game read, for the browser test: the same readings
+    // replayed to the native game draw the same prices and rank codes.
+    tookReading(seconds) {
+      readings.push(seconds);
     },
     openStorage,
     dealerFileChanged() {
@@ -208,6 +207,9 @@ Module.web = (() => {
     },
     tonesPlayed() {
       return tones.played.slice();
+    },
+    readingsTaken() {
+      return readings.slice();
     },
     dealerFile() {
       return FS.readFile(kDealerFile);

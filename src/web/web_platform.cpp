@@ -17,7 +17,7 @@ EM_JS(void, web_discard_keys, (), { Module.web.discardKeys(); });
 EM_JS(void, web_start_tone, (double hertz, double seconds),
       { Module.web.startTone(hertz, seconds); });
 EM_JS(double, web_tone_seconds_left, (), { return Module.web.toneSecondsLeft(); });
-EM_JS(double, web_fixed_clock, (), { return Module.web.fixedClock(); });
+EM_JS(void, web_took_reading, (double seconds), { Module.web.tookReading(seconds); });
 EM_JS(int, web_dealer_file_changed, (), { return Module.web.dealerFileChanged() ? 1 : 0; });
 EM_ASYNC_JS(void, web_sleep, (double seconds), { await Module.web.sleep(seconds); });
 EM_ASYNC_JS(void, web_store_dealer_file, (), { await Module.web.storeDealerFile(); });
@@ -32,7 +32,7 @@ constexpr const char* kGameFolder = "/game";
 
 }  // namespace
 
-WebPlatform::WebPlatform() : fixedClock_(web_fixed_clock()) {
+WebPlatform::WebPlatform() {
     web_open_storage();
     if (chdir(kGameFolder) != 0) std::perror("contraband: the game folder");
 }
@@ -75,7 +75,9 @@ double WebPlatform::toneSecondsLeft() {
 }
 
 double WebPlatform::timeOfDay() {
-    return fixedClock_ >= 0 ? fixedClock_ : localTimeOfDay();
+    const double reading = localTimeOfDay();
+    web_took_reading(reading);
+    return reading;
 }
 
 double WebPlatform::monotonicSeconds() {

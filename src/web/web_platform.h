@@ -40,7 +40,6 @@ class WebPlatform final : public Platform {
 
     ShownFrame shown_;
     std::vector<std::uint8_t> rgba_;
-    double fixedClock_ = -1;  // a time of day that never moves, only for tests
 };
 
 }  // namespace contraband

@@ -8,7 +8,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {runHeadless} from './headless.mjs';
-import {differingOnceSettled, openBrowser, openGame, press, servePage} from './page.mjs';
+import {openBrowser, openGame, press, readingsTaken, servePage, settle} from './page.mjs';
 
 // Keys pressed and what they bring up; "\r" is Enter.
 const kFirstVisit = [
@@ -41,17 +41,18 @@ after(() => {
 });
 
 // Presses each step's keys and waits for the page to show what the headless
-// run of all keys so far shows; gives that last run.
+// run of all keys so far shows, on the readings of the clock the page took;
+// gives that last run.
 async function play(page, steps, dealers, keys = '') {
-  let expected;
+  let last;
   for (const [pressed, shows] of steps) {
     await press(page, pressed);
     keys += pressed;
-    expected = runHeadless(keys, dealers);
-    assert.equal(await differingOnceSettled(page, expected.screens), 0,
-      `the page's pixels differ from the native game's on ${shows}`);
+    const {count, expected} = await settle(page, (readings) => runHeadless(keys, dealers, readings));
+    assert.equal(count, 0, `the page's pixels differ from the native game's on ${shows}`);
+    last = expected;
   }
-  return expected;
+  return last;
 }
 
 async function clickAndDownload(page, selector) {
@@ -80,6 +81,8 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
 
       const keys = kFirstVisit.slice(0, 3).map(([pressed]) => pressed).join('');
       const bought = await play(page, kFirstVisit.slice(3), Buffer.alloc(0), keys);
+      // A rank code of 50 draws and a price list: the screens above matched on them.
+      assert.ok((await readingsTaken(page)).length > 50);
       assert.equal(title.dump.tones.length, 0);
       assert.ok(bought.dump.tones.length > 0, 'the purchase beeps');
       const tones = await page.evaluate(() => Module.web.tonesStarted());
@@ -119,7 +122,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       assert.equal(await page.textContent('#end-text'), 'The game has ended.');
       await page.click('#restart');
       await page.waitForFunction(() => window.Module && Module.calledRun);
-      assert.equal(await differingOnceSettled(page, runHeadless('').screens), 0,
+      assert.equal((await settle(page, () => runHeadless(''))).count, 0,
         'start again shows the title');
       assert.equal(await end.isVisible(), false);
       assert.deepEqual(page.problems, []);

@@ -1,5 +1,5 @@
-// The native game run headless on the same keys as the page, as the reference
-// for what the page must show, sound and store.
+// The native game run headless on the same keys and time-of-day readings as the
+// page, as the reference for what the page must show, sound and store.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,9 +9,6 @@ import zlib from 'node:zlib';
 export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const kGame = path.join(root, 'build', 'contraband');
 const kData = path.join(root, 'build', 'data');
-
-// The time of day both the page and the headless run read at every reseed.
-export const kFixedClock = 36000;
 
 // A key script as the command line takes it; "\r" stands for Enter.
 function scriptOf(keys) {
@@ -23,8 +20,14 @@ function eightBits(v) {
   return (v << 2) | (v >> 4);
 }
 
-// Runs `keys` in a fresh game folder holding `dealers` as its dealer file.
-export function runHeadless(keys, dealers = Buffer.alloc(0)) {
+// A recording of nothing but time-of-day readings: replayed, it pins the draws.
+function readingsRecording(readings) {
+  return ['contraband-recording 1', ...readings.map((reading) => `time 0 ${reading}`), ''].join('\n');
+}
+
+// Runs `keys` in a fresh game folder holding `dealers` as its dealer file; the
+// game's first readings of the time of day are `readings`.
+export function runHeadless(keys, dealers = Buffer.alloc(0), readings = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-web-'));
   try {
     for (const name of fs.readdirSync(kData)) {
@@ -32,7 +35,8 @@ export function runHeadless(keys, dealers = Buffer.alloc(0)) {
     }
     fs.writeFileSync(path.join(folder, 'dealers.dat'), dealers);
     fs.writeFileSync(path.join(folder, 'keys'), scriptOf(keys));
-    execFileSync(kGame, ['--headless', '--keys', '@keys', '--fixed-clock', String(kFixedClock),
+    fs.writeFileSync(path.join(folder, 'readings'), readingsRecording(readings));
+    execFileSync(kGame, ['--headless', '--replay', 'readings', '--keys', '@keys', '--clock', '36000',
       '--dump', 'dump'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit']});
     const read = (name) => fs.readFileSync(path.join(folder, name));
     const dump = JSON.parse(read('dump.json'));

@@ -4,7 +4,7 @@ import {spawn} from 'node:child_process';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
 
-import {kFixedClock, root} from './headless.mjs';
+import {root} from './headless.mjs';
 
 const kChromium = '/usr/bin/chromium';
 const kSettleMs = 20000; // the title's fade alone takes a few seconds of real time
@@ -36,12 +36,12 @@ export async function openBrowser(profile, viewport = {width: 1024, height: 800}
   });
 }
 
-// Opens the game on a pinned time of day, ready for keys.
+// Opens the game, ready for keys.
 export async function openGame(browser, url) {
   const page = browser.pages()[0] || await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
-  await page.goto(`${url}index.html?fixed-clock=${kFixedClock}`);
+  await page.goto(`${url}index.html`);
   await page.waitForFunction(() => window.Module && Module.calledRun);
   page.problems = problems;
   return page;
@@ -81,14 +81,29 @@ function differingPixels(shown, expected) {
   return count;
 }
 
-// Waits until the canvas shows one of the `expected` screens; the fewest pixels
-// that still differ when it gives up (0 once it matched).
-export async function differingOnceSettled(page, expected) {
+// The time-of-day readings the game on the page has taken so far.
+export function readingsTaken(page) {
+  return page.evaluate(() => Module.web.readingsTaken());
+}
+
+// Waits until the canvas shows what `expectedFor` gives for the readings the
+// page has taken by then: the screens the player may see (see runHeadless).
+// Gives the pixels that still differ from the nearest when it gives up (0 once
+// it matched) and the expectation it last compared with.
+export async function settle(page, expectedFor) {
   const deadline = Date.now() + kSettleMs;
+  let readings = null;
+  let expected = null;
   for (;;) {
+    // The page reads the clock as it goes: expect what its readings draw.
+    const taken = await readingsTaken(page);
+    if (!readings || taken.length !== readings.length) {
+      readings = taken;
+      expected = expectedFor(readings);
+    }
     const shown = await canvasScreen(page);
-    const count = Math.min(...expected.map((screen) => differingPixels(shown, screen)));
-    if (count === 0 || Date.now() > deadline) return count;
+    const count = Math.min(...expected.screens.map((screen) => differingPixels(shown, screen)));
+    if (count === 0 || Date.now() > deadline) return {count, expected};
     await page.waitForTimeout(100);
   }
 }

@@ -1,13 +1,13 @@
 // A screenshot of the web page for the README: the page in Chromium, a dealer
-// in the drugs market. Usage: node screenshot.mjs OUT.png
+// in Miami with the travel panel open. Usage: node screenshot.mjs OUT.png
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
 import {runHeadless} from './headless.mjs';
-import {differingOnceSettled, openBrowser, openGame, press, servePage} from './page.mjs';
+import {openBrowser, openGame, press, servePage, settle} from './page.mjs';
 
-const kKeys = 'xxsRICO\ryd';
+const kKeys = 'xxsRICO\ryt';
 
 const out = process.argv[2];
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-shot-'));
@@ -16,7 +16,8 @@ const browser = await openBrowser(profile, {width: 800, height: 660});
 try {
   const page = await openGame(browser, server.url);
   await press(page, kKeys);
-  if (await differingOnceSettled(page, runHeadless(kKeys).screens) !== 0) {
+  const shown = await settle(page, (readings) => runHeadless(kKeys, undefined, readings));
+  if (shown.count !== 0) {
     throw new Error('the page never showed the market');
   }
   await page.screenshot({path: out});
