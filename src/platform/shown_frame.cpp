@@ -13,7 +13,7 @@ std::uint8_t eightBits(std::uint8_t component) {
 }  // namespace
 
 bool ShownFrame::replace(const Frame& frame) {
-    const std::size_t count = static_cast<std::size_t>(frame.width) * frame.height;
+    const auto count = static_cast<std::size_t>(frame.width * frame.height);
     const bool same =
         frame.width == width_ && frame.height == height_ &&
         std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&

@@ -42,7 +42,7 @@ TEST(ShownFrame, OnlyAChangedPictureIsShownAgain) {
 TEST(ShownFrame, SixBitComponentsAreStretchedToFullIntensity) {
     Picture picture;
     for (const auto& [index, value] : {std::pair{0, 0}, {1, 63}, {2, 32}, {5, 21}})
-        picture.palette[index] = std::uint8_t(value);
+        picture.palette[std::size_t(index)] = std::uint8_t(value);
     ShownFrame shown;
     shown.replace(picture.frame());
     const auto colours = shown.colours();
