@@ -4,7 +4,6 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
 export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const kGame = path.join(root, 'build', 'contraband');
@@ -70,26 +69,11 @@ function screensOf(dump, read) {
   return [rgbOf(pixels), rgbOf(typing)];
 }
 
-// The game's own pictures: 8-bit RGB, no interlace, every row unfiltered.
+// The dump's picture as 8-bit RGB, through ImageMagick (which scripts/setup installs).
 function decodePng(png) {
-  let at = 8;
-  let width = 0;
-  let height = 0;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString('latin1', at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
-    if (type === 'IDAT') data.push(body);
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const rgb = Buffer.alloc(width * height * 3);
-  for (let y = 0; y < height; ++y) {
-    const row = y * (1 + 3 * width);
-    if (raw[row] !== 0) throw new Error('a filtered PNG row: not one of the game\'s pictures');
-    raw.copy(rgb, y * 3 * width, row + 1, row + 1 + 3 * width);
-  }
+  const rgb = execFileSync('convert-im6.q16', ['png:-', '-depth', '8', 'rgb:-'], {input: png,
+    maxBuffer: 1 << 24});
+  const size = execFileSync('identify-im6.q16', ['-format', '%w %h', 'png:-'], {input: png});
+  const [width, height] = size.toString().split(' ').map(Number);
   return {width, height, rgb};
 }
