@@ -3,14 +3,11 @@
 #include <algorithm>
 
 namespace contraband {
-namespace {
 
-std::uint8_t eightBits(std::uint8_t component) {
-    const unsigned v = component & 0x3Fu;
+std::uint8_t eightBits(std::uint8_t sixBits) {
+    const unsigned v = sixBits & 0x3Fu;
     return static_cast<std::uint8_t>((v << 2) | (v >> 4));
 }
-
-}  // namespace
 
 bool ShownFrame::replace(const Frame& frame) {
     const auto count = static_cast<std::size_t>(frame.width * frame.height);

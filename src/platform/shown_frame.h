@@ -18,6 +18,9 @@ struct ScreenColour {
     std::uint8_t blue = 0;
 };
 
+// A 6-bit colour component stretched to 8 bits: 0 stays 0 and 63 becomes full 255.
+std::uint8_t eightBits(std::uint8_t sixBits);
+
 class ShownFrame {
   public:
     static constexpr int kPaletteBytes = 256 * 3;
