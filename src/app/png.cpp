@@ -4,23 +4,16 @@
 
 #include <array>
 
+#include "platform/shown_frame.h"
+
 namespace contraband {
-namespace {
-
-// 0..63 onto 0..255 with both ends kept, as the window shows the colours.
-png_byte expand6(std::uint8_t v) {
-    const int bits = v & 63;
-    return png_byte((bits << 2) | (bits >> 4));
-}
-
-}  // namespace
 
 bool writePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
               std::span<const std::uint8_t, 768> palette) {
     if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height))
         return false;
     std::array<png_byte, 768> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = expand6(palette[i]);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = eightBits(palette[i]);
 
     // The simplified interface reports errors by its result, so no jump ever
     // crosses this function's frame.

@@ -14,7 +14,7 @@ std::string upperCase(std::string_view text) {
 
 std::string dealerNameOf(std::string_view typed) {
     std::string name = upperCase(typed);
-    std::ranges::replace(name, '"', '\'');
+    std::replace(name.begin(), name.end(), '"', '\'');
     return name;
 }
 

@@ -5,7 +5,8 @@
 namespace contraband {
 
 const Rank* findRank(std::string_view letter) {
-    const auto rank = std::ranges::find(kRankTable, letter, &Rank::letter);
+    const auto rank = std::find_if(kRankTable.begin(), kRankTable.end(),
+                                   [letter](const Rank& r) { return r.letter == letter; });
     return rank == kRankTable.end() ? nullptr : &*rank;
 }
 

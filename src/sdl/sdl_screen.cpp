@@ -9,20 +9,14 @@ namespace {
 
 constexpr int kScaleWidth = 320;
 constexpr int kScaleHeight = 240;
-constexpr int kPaletteBytes = 256 * 3;
 constexpr const char* kTitle = "Contraband";
 
-// 6-bit colour components to 8 bits, 63 becoming full intensity.
-std::uint32_t expand(std::uint8_t component) {
-    const std::uint32_t v = component & 0x3F;
-    return (v << 2) | (v >> 4);
-}
-
-std::array<std::uint32_t, 256> argbColours(const std::uint8_t* palette) {
+std::array<std::uint32_t, 256> argbColours(const ShownFrame& frame) {
     std::array<std::uint32_t, 256> colours{};
-    for (std::size_t i = 0; i < 256; ++i) {
-        const std::uint8_t* rgb = palette + 3 * i;
-        colours[i] = 0xFF000000u | expand(rgb[0]) << 16 | expand(rgb[1]) << 8 | expand(rgb[2]);
+    const std::array<ScreenColour, 256> shown = frame.colours();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000u | std::uint32_t(shown[i].red) << 16 |
+                     std::uint32_t(shown[i].green) << 8 | shown[i].blue;
     }
     return colours;
 }
@@ -81,44 +75,30 @@ SdlScreen::SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWid
 }
 
 void SdlScreen::show(const Frame& frame) {
-    if (sameAsShown(frame)) return;
-    keep(frame);
+    if (!shown_.replace(frame)) return;
     convert();
     redraw();
 }
 
-bool SdlScreen::sameAsShown(const Frame& frame) const {
-    const auto count = static_cast<std::size_t>(frame.width * frame.height);
-    return frame.width == width_ && frame.height == height_ &&
-           std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&
-           std::equal(palette_.begin(), palette_.end(), frame.palette,
-                      frame.palette + kPaletteBytes);
-}
-
-void SdlScreen::keep(const Frame& frame) {
-    width_ = frame.width;
-    height_ = frame.height;
-    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(width_ * height_));
-    palette_.assign(frame.palette, frame.palette + kPaletteBytes);
-}
-
 void SdlScreen::convert() {
-    if (width_ <= 0 || height_ <= 0) return;
-    if (!texture_ || textureWidth_ != width_ || textureHeight_ != height_) {
+    if (shown_.empty()) return;
+    const int width = shown_.width();
+    const int height = shown_.height();
+    if (!texture_ || textureWidth_ != width || textureHeight_ != height) {
         texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, width_, height_));
-        textureWidth_ = width_;
-        textureHeight_ = height_;
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+        textureWidth_ = width;
+        textureHeight_ = height;
     }
     void* target = nullptr;
     int pitch = 0;
     if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &target, &pitch) != 0) return;
-    const auto colours = argbColours(palette_.data());
-    for (int y = 0; y < height_; ++y) {
+    const auto colours = argbColours(shown_);
+    for (int y = 0; y < height; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
-        const std::uint8_t* source = pixels_.data() + y * width_;
-        for (int x = 0; x < width_; ++x) row[x] = colours[source[x]];
+        const std::uint8_t* source = shown_.pixels().data() + y * width;
+        for (int x = 0; x < width; ++x) row[x] = colours[source[x]];
     }
     SDL_UnlockTexture(texture_.get());
 }
@@ -162,7 +142,7 @@ void SdlScreen::showStatus(std::string_view status) {
 }
 
 Frame SdlScreen::frameOnShow() const {
-    return {width_, height_, pixels_.data(), palette_.data()};
+    return shown_.frame();
 }
 
 void SdlScreen::toggleFullscreen() {

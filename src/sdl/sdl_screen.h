@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 #include "platform/player_settings.h"
+#include "platform/shown_frame.h"
 
 namespace contraband {
 
@@ -48,8 +48,6 @@ class SdlScreen {
     };
 
     SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth, int windowedHeight);
-    bool sameAsShown(const Frame& frame) const;
-    void keep(const Frame& frame);
     void convert();
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -59,11 +57,7 @@ class SdlScreen {
     int textureHeight_ = 0;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
-    // The frame on show, to skip the work when the game presents it again unchanged.
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
-    std::vector<std::uint8_t> palette_;
+    ShownFrame shown_;
 };
 
 }  // namespace contraband

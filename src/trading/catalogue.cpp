@@ -16,10 +16,12 @@ constexpr std::string_view kBeersNone = "You dont have any Beers...";
 constexpr std::string_view kExtraName = "Cartoons of Extra\"M\"";
 
 template <typename Key>
-std::array<const Item*, kItemCount> sortedBy(Key key) {
+std::array<const Item*, kItemCount> sortedBy(Key Item::*key) {
     std::array<const Item*, kItemCount> items{};
     for (std::size_t i = 0; i < kItemCount; ++i) items[i] = &kItemCatalogue[i];
-    std::ranges::sort(items, {}, key);
+    // The classic algorithms: the WebAssembly toolchain's library has no ranges ones.
+    std::sort(items.begin(), items.end(),
+              [key](const Item* a, const Item* b) { return a->*key < b->*key; });
     return items;
 }
 

@@ -1,0 +1,186 @@
+// The web page in a real browser plays as the native game does: the same
+// screens pixel for pixel and the same tones for the same keys, dealers that
+// survive a browser restart, the closing text, and the page's own controls.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {runHeadless} from './headless.mjs';
+import {openBrowser, openGame, press, readingsTaken, servePage, settle} from './page.mjs';
+
+// Keys pressed and what they bring up; "\r" is Enter.
+const kFirstVisit = [
+  ['', 'the first title art'],
+  ['x', 'the second title art'],
+  ['x', 'the main menu'],
+  ['s', 'the login'],
+  ['RICO\r', 'the new-dealer question'],
+  ['y', 'Miami with its prices'],
+  ['d', 'the drugs market'],
+  ['bp3\r', 'the market after buying 3 oz of pot'],
+];
+const kReturn = [
+  ['xxsRICO\r', 'the welcome back'],
+  ['x', 'Miami'],
+  ['qy', 'the main menu after the quit panel'],
+  ['q', 'the closing picture'],
+  ['x', 'the closing text screen'],
+];
+
+let server;
+let profile;
+before(async () => {
+  server = await servePage();
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-browser-'));
+});
+after(() => {
+  server.stop();
+  fs.rmSync(profile, {recursive: true, force: true});
+});
+
+// Presses each step's keys and waits for the page to show what the headless
+// run of all keys so far shows, on the readings of the clock the page took;
+// gives that last run.
+async function play(page, steps, dealers, keys = '') {
+  let last;
+  for (const [pressed, shows] of steps) {
+    await press(page, pressed);
+    keys += pressed;
+    const {count, expected} = await settle(page, (readings) => runHeadless(keys, dealers, readings));
+    assert.equal(count, 0, `the page's pixels differ from the native game's on ${shows}`);
+    last = expected;
+  }
+  return last;
+}
+
+async function clickAndDownload(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return fs.readFileSync(await download.path());
+}
+
+test('the page plays a game as the native game does and keeps its dealers', async (t) => {
+  let stored;
+
+  await t.test('a first visit: screens, tones and the dealer file', async () => {
+    const browser = await openBrowser(profile);
+    try {
+      const page = await openGame(browser, server.url);
+      assert.equal(await page.evaluate(() => Module.web.audioState()), 'none',
+        'audio starts only with a key');
+      const title = await play(page, kFirstVisit.slice(0, 3), Buffer.alloc(0));
+      assert.equal(await page.evaluate(() => Module.web.audioState()), 'running');
+
+      // Alt+Enter is the page's: full screen on and off, and no key for the game
+      // (an Enter at the main menu would beep, and the tones below would differ).
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForFunction(() => document.fullscreenElement === null);
+
+      const keys = kFirstVisit.slice(0, 3).map(([pressed]) => pressed).join('');
+      const bought = await play(page, kFirstVisit.slice(3), Buffer.alloc(0), keys);
+      // A rank code of 50 draws and a price list: the screens above matched on them.
+      assert.ok((await readingsTaken(page)).length > 50);
+      assert.equal(title.dump.tones.length, 0);
+      assert.ok(bought.dump.tones.length > 0, 'the purchase beeps');
+      const tones = await page.evaluate(() => Module.web.tonesStarted());
+      assert.equal(tones.length, bought.dump.tones.length, JSON.stringify(tones));
+      tones.forEach(([hertz, ms], i) => {
+        assert.equal(hertz, bought.dump.tones[i][0]);
+        assert.ok(Math.abs(ms - bought.dump.tones[i][1]) < 1e-3, `tone ${i} lasts ${ms} ms`);
+      });
+      // The market's beep is two tones, the second queued while the first sounds:
+      // on the speakers it follows without a gap.
+      const played = await page.evaluate(() => Module.web.tonesPlayed());
+      assert.equal(played.length, tones.length);
+      assert.equal(played.at(-1)[0], played.at(-2)[1], JSON.stringify(played));
+
+      stored = await clickAndDownload(page, '#download');
+      assert.ok(stored.includes('"RICO"'), stored.toString('latin1'));
+      assert.deepEqual(stored, bought.dealers, 'the page saved what the native game saves');
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await t.test('the browser started again: the dealer comes back, the game ends', async () => {
+    const browser = await openBrowser(profile);
+    try {
+      const page = await openGame(browser, server.url);
+      const welcome = runHeadless(kReturn[0][0], stored);
+      assert.notDeepEqual(welcome.screens, runHeadless(kReturn[0][0]).screens,
+        'a dealer who comes back is greeted unlike a new one');
+      const closing = await play(page, kReturn, stored);
+      assert.equal(closing.dump.exit, 'quit');
+      assert.equal(closing.dump.mode, 'text');
+
+      const end = page.locator('#end');
+      await end.waitFor({state: 'visible'});
+      assert.equal(await page.textContent('#end-text'), 'The game has ended.');
+      await page.click('#restart');
+      await page.waitForFunction(() => window.Module && Module.calledRun);
+      assert.equal((await settle(page, () => runHeadless(''))).count, 0,
+        'start again shows the title');
+      assert.equal(await end.isVisible(), false);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await t.test('a loaded dealer file replaces the dealers kept; an error stop is told', async () => {
+    const lucky = runHeadless('xxsLUCKY\ry').dealers;
+    const browser = await openBrowser(profile);
+    try {
+      const page = await openGame(browser, server.url);
+      const asked = [];
+      page.on('dialog', (dialog) => {
+        asked.push(dialog.message());
+        dialog.accept();
+      });
+      await page.setInputFiles('#upload-file', {name: 'dealers.dat', mimeType: 'text/plain',
+        buffer: lucky});
+      await page.waitForFunction(() => document.getElementById('note').textContent.includes('loaded'));
+      assert.equal(asked.length, 1, 'the dealers kept here are replaced only when asked');
+      assert.deepEqual(await clickAndDownload(page, '#download'), lucky);
+      await play(page, [['xxsLUCKY\r', 'the welcome back of the loaded dealer'],
+        ['x', 'Miami']], lucky);
+
+      // A picture gone from the game folder: the error stop, told on the page.
+      // The stop drops keys pressed before its report was up: press until it ends.
+      await page.evaluate(() => FS.unlink('/game/drugs.000'));
+      await press(page, 'd');
+      const end = page.locator('#end');
+      for (let tries = 0; tries < 50 && !(await end.isVisible()); ++tries) {
+        await press(page, 'x');
+        await page.waitForTimeout(200);
+      }
+      assert.equal(await page.textContent('#end-text'),
+        'The game stopped: File not found: drugs.000');
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await t.test('a browser that keeps nothing: the page says so and plays on', async () => {
+    const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-bare-'));
+    const browser = await openBrowser(bare);
+    try {
+      await browser.addInitScript(() => {
+        indexedDB.open = () => {
+          throw new DOMException('storage is switched off', 'SecurityError');
+        };
+      });
+      const page = await openGame(browser, server.url);
+      await page.waitForFunction(() => document.getElementById('note').textContent
+        .includes('dealers.dat lasts only as long as this page'));
+      await play(page, kFirstVisit.slice(0, 6), Buffer.alloc(0));
+    } finally {
+      await browser.close();
+      fs.rmSync(bare, {recursive: true, force: true});
+    }
+  });
+});

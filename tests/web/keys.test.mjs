@@ -1,0 +1,53 @@
+// The bytes the page hands the game for each key, as the window gives them.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import {test} from 'node:test';
+
+import {root} from './headless.mjs';
+
+// The page's own module, loaded as the browser loads it.
+const source = fs.readFileSync(`${root}/src/web/keys.js`, 'utf8');
+const {keyBytes} =
+  await import(`data:text/javascript,${encodeURIComponent(source)}`);
+
+function keydown(key, modifiers = {}) {
+  return {key, isComposing: false, ctrlKey: false, metaKey: false, altKey: false,
+    getModifierState: (name) => name === 'AltGraph' && Boolean(modifiers.altGraph), ...modifiers};
+}
+
+test('keys give the character codes and scan codes the game reads', () => {
+  const cases = [
+    [keydown('s'), [115]],
+    [keydown('R'), [82]],
+    [keydown(' '), [32]],
+    [keydown('~'), [126]],
+    [keydown('Enter'), [13]],
+    [keydown('Backspace'), [8]],
+    [keydown('Tab'), [9]],
+    [keydown('Escape'), [27]],
+    [keydown('ArrowUp'), [0, 0x48]],
+    [keydown('ArrowLeft'), [0, 0x4b]],
+    [keydown('Home'), [0, 0x47]],
+    [keydown('PageDown'), [0, 0x51]],
+    [keydown('Delete'), [0, 0x53]],
+    [keydown('F1'), [0, 0x3b]],
+    [keydown('F10'), [0, 0x44]],
+    [keydown('F11'), [0, 0x85]],
+    [keydown('F12'), [0, 0x86]],
+    // AltGr reaches some characters through Ctrl and Alt together.
+    [keydown('@', {ctrlKey: true, altKey: true, altGraph: true}), [64]],
+  ];
+  for (const [event, bytes] of cases) assert.deepEqual(keyBytes(event), bytes, event.key);
+});
+
+test('keys the game does not take stay the browser\'s', () => {
+  const cases = [
+    keydown('Shift'),
+    keydown('Dead'),
+    keydown('é'),
+    keydown('r', {ctrlKey: true}),
+    keydown('c', {metaKey: true}),
+    keydown('a', {isComposing: true}),
+  ];
+  for (const event of cases) assert.equal(keyBytes(event), null, event.key);
+});

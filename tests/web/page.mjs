@@ -1,0 +1,109 @@
+// The web page served on 127.0.0.1 and opened in Debian's Chromium, driven the
+// way a player drives it: keys to the focused canvas, clicks on the buttons.
+import {spawn} from 'node:child_process';
+import path from 'node:path';
+import {chromium} from 'playwright-core';
+
+import {root} from './headless.mjs';
+
+const kChromium = '/usr/bin/chromium';
+const kSettleMs = 20000; // the title's fade alone takes a few seconds of real time
+
+// Serves build-web/ as any static web host would; resolves to its address.
+export function servePage() {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+    '--directory', path.join(root, 'build-web')], {stdio: ['ignore', 'pipe', 'ignore']});
+  return new Promise((resolve, reject) => {
+    let said = '';
+    server.on('exit', (code) => reject(new Error(`the web server stopped (${code})`)));
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) resolve({url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill()});
+    });
+  });
+}
+
+// A browser with its own profile folder: the same folder again is the same
+// browser started again, with what it stored.
+export async function openBrowser(profile, viewport = {width: 1024, height: 800}) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: kChromium,
+    headless: true,
+    viewport,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// Opens the game, ready for keys.
+export async function openGame(browser, url) {
+  const page = browser.pages()[0] || await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto(`${url}index.html`);
+  await page.waitForFunction(() => window.Module && Module.calledRun);
+  page.problems = problems;
+  return page;
+}
+
+// Presses keys as a player types them; "\r" is Enter.
+export async function press(page, keys) {
+  for (const key of keys) {
+    if (key === '\r') await page.keyboard.press('Enter');
+    else await page.keyboard.type(key);
+  }
+}
+
+// The canvas as 8-bit RGB, read from the page.
+async function canvasScreen(page) {
+  const {width, height, rgba} = await page.evaluate(() => {
+    const canvas = Module.canvas;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    }
+    return {width: canvas.width, height: canvas.height, rgba: btoa(text)};
+  });
+  const bytes = Buffer.from(rgba, 'base64');
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0; i < width * height; ++i) bytes.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
+  return {width, height, rgb};
+}
+
+function differingPixels(shown, expected) {
+  if (shown.width !== expected.width || shown.height !== expected.height) return Infinity;
+  let count = 0;
+  for (let i = 0; i < shown.rgb.length; i += 3) {
+    if (shown.rgb.compare(expected.rgb, i, i + 3, i, i + 3) !== 0) ++count;
+  }
+  return count;
+}
+
+// The time-of-day readings the game on the page has taken so far.
+export function readingsTaken(page) {
+  return page.evaluate(() => Module.web.readingsTaken());
+}
+
+// Waits until the canvas shows what `expectedFor` gives for the readings the
+// page has taken by then: the screens the player may see (see runHeadless).
+// Gives the pixels that still differ from the nearest when it gives up (0 once
+// it matched) and the expectation it last compared with.
+export async function settle(page, expectedFor) {
+  const deadline = Date.now() + kSettleMs;
+  let readings = null;
+  let expected = null;
+  for (;;) {
+    // The page reads the clock as it goes: expect what its readings draw.
+    const taken = await readingsTaken(page);
+    if (!readings || taken.length !== readings.length) {
+      readings = taken;
+      expected = expectedFor(readings);
+    }
+    const shown = await canvasScreen(page);
+    const count = Math.min(...expected.screens.map((screen) => differingPixels(shown, screen)));
+    if (count === 0 || Date.now() > deadline) return {count, expected};
+    await page.waitForTimeout(100);
+  }
+}
