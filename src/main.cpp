@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     using namespace contraband;
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
-        std::cerr << "contraband: " << parsed.error << "\n" << kUsageHint << "\n";
+        std::cerr << "contraband: " << parsed.error << "\n";
+        if (parsed.showUsage) std::cerr << kUsageHint << "\n";
         return 2;
     }
     if (parsed.options->answer != Options::Answer::Play) {

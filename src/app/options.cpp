@@ -1,9 +1,12 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "app/whole_number.h"
 
@@ -44,10 +47,25 @@ std::optional<std::uint8_t> escapedKey(std::string_view script, std::size_t& at)
     }
 }
 
-std::optional<std::string> readScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+// The script's text with its line ends dropped, or the reason it cannot be read.
+// Read with plain system calls: a folder or a device opens like a file and only
+// fails at the first read, which must be a message and not an exception.
+std::string readScriptFile(const std::string& path, std::string& error) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return text;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = std::strerror(errno);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return text;
 }
@@ -88,9 +106,11 @@ bool takesValue(const std::string& name) {
 // Gives why the value is refused, or nothing.
 std::string takeValue(const std::string& name, const std::string& value, Options& options) {
     if (name == "--keys") {
-        const auto script = value.starts_with("@") ? readScriptFile(value.substr(1)) : value;
-        if (!script) return "cannot read the key script " + value.substr(1);
-        auto keys = parseKeyScript(*script);
+        std::string error;
+        const std::string script =
+            value.starts_with("@") ? readScriptFile(value.substr(1), error) : value;
+        if (!error.empty()) return "cannot read the key script " + value.substr(1) + ": " + error;
+        auto keys = parseKeyScript(script);
         if (!keys) return "malformed key script";
         options.keys = std::move(*keys);
     } else if (name == "--clock") {
@@ -147,14 +167,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (takeSwitch(name, options)) continue;
-        if (!takesValue(name)) return {std::nullopt, "unknown option " + name};
-        if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value"};
+        if (!takesValue(name)) return {std::nullopt, "unknown option " + name, true};
+        if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value", true};
         scripted = scripted || name == "--keys" || name == "--clock" || name == "--dump";
-        if (std::string error = takeValue(name, arguments[++i], options); !error.empty())
-            return {std::nullopt, error};
+        const std::string& value = arguments[++i];
+        if (std::string error = takeValue(name, value, options); !error.empty()) {
+            // A script file that cannot be read is not a wrong command line.
+            const bool fileRefused = name == "--keys" && value.starts_with("@");
+            return {std::nullopt, error, !fileRefused};
+        }
     }
     if (scripted && !options.headless)
-        return {std::nullopt, "--keys, --clock and --dump belong to a --headless run"};
+        return {std::nullopt, "--keys, --clock and --dump belong to a --headless run", true};
     return {options, {}};
 }
 

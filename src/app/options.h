@@ -30,7 +30,8 @@ struct Options {
 
 struct ParsedOptions {
     std::optional<Options> options;
-    std::string error;  // why the command line was refused
+    std::string error;       // why the command line was refused
+    bool showUsage = false;  // the command line's shape was wrong, not a file it names
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);

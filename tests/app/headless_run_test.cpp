@@ -1,8 +1,12 @@
 // The scripted headless run as a caller sees it: exit reasons, statuses and the dump.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/scenario.h"
 
@@ -47,6 +51,26 @@ TEST(HeadlessRun, WrongCommandLineIsRefusedWithUsage) {
     const int status = std::system(CONTRABAND_EXE " --bogus 2>/dev/null");
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(HeadlessRun, AnUnreadableKeyScriptIsAOneLineErrorWithStatus2) {
+    test::GameFolder folder;
+    const std::filesystem::path run = folder.runFolder();
+    std::filesystem::create_directories(run / "a-folder");
+    for (const char* script : {"a-folder", "missing"}) {
+        const std::string command = "cd '" + run.string() +
+                                    "' && " CONTRABAND_EXE " --headless --keys @" + script +
+                                    " 2>stderr";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << script;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << script;
+        std::ifstream in(run / "stderr");
+        const std::string said{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(said.starts_with(std::string("contraband: cannot read the key script ") +
+                                     script + ": "))
+            << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 }  // namespace
