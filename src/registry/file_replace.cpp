@@ -36,10 +36,25 @@ std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratc
     return reason;
 }
 
+std::optional<mode_t> permissionsOf(const char* path) {
+    struct stat status {};
+    if (::stat(path, &status) != 0) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 }  // namespace
 
-int FileOps::openForWriting(const char* path) {
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+int FileOps::createExclusive(const char* path, std::optional<mode_t> permissions) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          permissions.value_or(0666));
+    // The umask has taken bits off; the old file's bits are the player's choice.
+    if (fd >= 0 && permissions && ::fchmod(fd, *permissions) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 ssize_t FileOps::write(int fd, const char* data, std::size_t size) {
     return ::write(fd, data, size);
@@ -78,8 +93,11 @@ FileOps& systemFileOps() {
 std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
                                        std::string_view contents) {
     std::optional<std::string> reason;
-    const int fd = ops.openForWriting(scratch);
-    if (fd < 0) {
+    // A scratch file left by a save that was killed, or a link planted there:
+    // neither is written through nor kept.
+    if (ops.remove(scratch) != 0 && errno != ENOENT) {
+        reason = describeFailure("removing", scratch);
+    } else if (const int fd = ops.createExclusive(scratch, permissionsOf(target)); fd < 0) {
         reason = describeFailure("creating", scratch);
     } else {
         reason = writeScratch(ops, fd, scratch, contents);

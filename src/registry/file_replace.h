@@ -1,8 +1,10 @@
 #pragma once
 // Putting new contents in place of a file so that a crash at any moment leaves
 // either the old file or the new one, whole: write a scratch file, push it to
-// the disk, then rename it over the old one.
+// the disk, then rename it over the old one. The scratch file is always made
+// afresh, never through a link, with the old file's permissions.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cerrno>
@@ -19,8 +21,10 @@ namespace contraband {
 class FileOps {
   public:
     virtual ~FileOps() = default;
-    // Creates the file empty for writing, or empties it; gives a descriptor or -1.
-    virtual int openForWriting(const char* path);
+    // Creates the file for writing where nothing is, never through a link, with
+    // exactly `permissions` when given (else as the umask makes a new file);
+    // gives a descriptor or -1.
+    virtual int createExclusive(const char* path, std::optional<mode_t> permissions);
     virtual ssize_t write(int fd, const char* data, std::size_t size);
     // Waits until the file's data is on the disk.
     virtual int flush(int fd);
@@ -36,8 +40,9 @@ FileOps& systemFileOps();
 // "<step> <path>: <the reason>".
 std::string describeFailure(std::string_view step, const char* path, int error = errno);
 
-// Replaces `target` by `contents` through the scratch file `scratch`. Gives the
-// reason on failure, when `target` is as it was and `scratch` is gone.
+// Replaces `target` by `contents` through the scratch file `scratch`, which is
+// removed first if something is there. Gives the reason on failure, when
+// `target` is as it was and `scratch` is gone.
 std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
                                        std::string_view contents);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +34,8 @@ class FailingFileOps final : public FileOps {
   public:
     explicit FailingFileOps(Step failing) : failing_(failing) {}
 
-    int openForWriting(const char* path) override {
-        return fail(Step::Open) ? -1 : FileOps::openForWriting(path);
+    int createExclusive(const char* path, std::optional<mode_t> permissions) override {
+        return fail(Step::Open) ? -1 : FileOps::createExclusive(path, permissions);
     }
     ssize_t write(int fd, const char* data, std::size_t size) override {
         // A disk that fills up part of the way through.
@@ -107,6 +108,45 @@ TEST(ReplaceFile, RefusedByTheSystemIsAFailureToo) {
     EXPECT_TRUE(reason->starts_with("replacing dealers.dat: ")) << *reason;
     EXPECT_TRUE(std::filesystem::is_directory("dealers.dat/inside"));
     EXPECT_FALSE(std::filesystem::exists("temp.dat"));
+}
+
+// A scratch file left by an earlier run, or planted: the save must neither
+// write through it nor keep it.
+TEST(ReplaceFile, ALeftoverScratchFileOrLinkIsNeverFollowedNorReused) {
+    for (const bool link : {true, false}) {
+        test::GameFolder folder;
+        test::InGameFolder inFolder(folder);
+        folder.write("dealers.dat", kOldFile);
+        folder.write("elsewhere", "not the game's");
+        if (link) {
+            std::filesystem::create_symlink("elsewhere", "temp.dat");
+        } else {
+            folder.write("temp.dat", "stale and longer than the new contents of the file");
+            std::filesystem::permissions("temp.dat", std::filesystem::perms::owner_read);
+        }
+        const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
+        EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
+        EXPECT_EQ(readBytes("elsewhere"), "not the game's") << link;
+        EXPECT_FALSE(std::filesystem::is_symlink("dealers.dat")) << link;
+        EXPECT_EQ(readBytes("dealers.dat"), contents) << link;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("temp.dat"))) << link;
+    }
+}
+
+TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissions) {
+    const mode_t umaskBefore = ::umask(022);
+    for (const mode_t mode : {0444, 0640, 0600, 0666}) {
+        test::GameFolder folder;
+        test::InGameFolder inFolder(folder);
+        folder.write("dealers.dat", kOldFile);
+        ASSERT_EQ(::chmod("dealers.dat", mode), 0);
+        EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", "\"N\",\"c\",1\r\n"),
+                  std::nullopt);
+        struct stat after {};
+        ASSERT_EQ(::stat("dealers.dat", &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+    }
+    ::umask(umaskBefore);
 }
 
 const RankCode kCode(51, char(200));

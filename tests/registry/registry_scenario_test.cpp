@@ -89,8 +89,8 @@ TEST(RegistryScenario, ASaveThatFailsIsShownAndTheGameGoesOn) {
     const RunResult run = runScript(folder, kPastTheTitle + "sbob\\ry");
     EXPECT_EQ(run.row(5), paddedRow("Adding BOB to disk..."));
     EXPECT_EQ(run.row(7), paddedRow("YOUR DEALER WAS NOT SAVED!"));
-    EXPECT_EQ(run.row(8), paddedRow("creating temp.dat: Is a directory"));
-    EXPECT_NE(run.stderrText.find("creating temp.dat: Is a directory"), std::string::npos);
+    EXPECT_EQ(run.row(8), paddedRow("removing temp.dat: Is a directory"));
+    EXPECT_NE(run.stderrText.find("removing temp.dat: Is a directory"), std::string::npos);
     EXPECT_EQ(folder.read("dealers.dat"), "");
 
     const RunResult after = runScript(folder, kPastTheTitle + "sbob\\ry" + "x");
