@@ -1,0 +1,57 @@
+#pragma once
+// What the fuzz targets share: a scratch folder to work in, files written into
+// it, and a game on scripted keys with its clock fixed.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "headless/headless_platform.h"
+#include "presentation/program_end.h"
+#include "presentation/random.h"
+#include "registry/file_replace.h"
+
+namespace contraband::fuzz {
+
+// Makes a scratch folder the working folder, the same one for the whole
+// process; with the game's pictures and colour tables when asked.
+void enterScratchFolder(bool withGameData);
+void writeFile(const char* name, std::string_view bytes);
+std::string readFile(const char* name);
+
+inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// A game in the 320x200 mode on the given keys. Kept off the stack: the display is large.
+class ScriptedGame {
+  public:
+    explicit ScriptedGame(std::string_view keys, bool graphicsMode = true);
+
+    HeadlessPlatform platform;
+    ClockSeededRandom random;
+    Game g;
+};
+
+// Runs `step` to its end; a script that runs out of keys or a stop on a
+// damaged file is how a game on arbitrary input ends, not a fault.
+template <typename Step>
+void runToEnd(Step&& step) {
+    try {
+        step();
+    } catch (const ProgramEnd&) {
+    }
+}
+
+// The replacement's system calls without waiting for the disk: a scratch folder
+// needs no durability, and a fuzzer needs its speed.
+class QuickFileOps final : public FileOps {
+  public:
+    int flush(int) override { return 0; }
+    void flushFolder() override {}
+};
+
+}  // namespace contraband::fuzz
