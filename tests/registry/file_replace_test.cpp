@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,15 +162,19 @@ std::vector<DealerRecord> recordsOf(const std::string& contents) {
 // Writes a few bytes a call, so that a kill often lands in the middle of a file.
 class SlowWrites final : public FileOps {
   public:
+    explicit SlowWrites(std::size_t chunk) : chunk_(chunk) {}
     ssize_t write(int fd, const char* data, std::size_t size) override {
-        return FileOps::write(fd, data, std::min<std::size_t>(size, 16));
+        return FileOps::write(fd, data, std::min(size, chunk_));
     }
+
+  private:
+    std::size_t chunk_;
 };
 
 // The save loop of a process that is about to be killed: one more record on
 // top each time, numbered on from the file's count.
-[[noreturn]] void saveForever() {
-    SlowWrites ops;
+[[noreturn]] void saveForever(std::size_t chunk) {
+    SlowWrites ops(chunk);
     for (;;) {
         const std::string old = readBytes("dealers.dat");
         const auto next = std::int32_t(recordsOf(old).size() + 1);
@@ -200,17 +205,31 @@ bool waitForASave(std::size_t count) {
     return true;
 }
 
-TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
+// Tens of kills in every test run; the long run (docs/reliability.md) asks for
+// hundreds through CONTRABAND_KILLS.
+int killsToMake() {
+    const char* asked = std::getenv("CONTRABAND_KILLS");
+    return asked != nullptr ? std::max(1, std::atoi(asked)) : 30;
+}
+
+// Kills a process that saves without end, at random moments, and checks the
+// file after each kill. A kill lands within a few milliseconds of a save's end:
+// the save's own length spreads it over every step.
+void killDuringSaves(std::int32_t recordsBefore, std::size_t chunk, int maxDelayMicroseconds) {
     test::GameFolder folder;
     test::InGameFolder inFolder(folder);
+    std::string contents;
+    for (std::int32_t n = recordsBefore; n >= 1; --n)
+        contents += formatDealerRecord("D", kCode, n) + "\r\n";
+    folder.write("dealers.dat", contents);
     std::mt19937 delays(12345);
-    std::uniform_int_distribution<int> microseconds(0, 3000);
-    constexpr int kKills = 40;
-    for (int kill = 0; kill < kKills; ++kill) {
+    std::uniform_int_distribution<int> microseconds(0, maxDelayMicroseconds);
+    const int kills = killsToMake();
+    for (int kill = 0; kill < kills; ++kill) {
         const std::size_t before = recordsOf(readBytes("dealers.dat")).size();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveForever();
+        if (child == 0) saveForever(chunk);
         const bool saved = waitForASave(before);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(delays)));
         ::kill(child, SIGKILL);
@@ -221,6 +240,16 @@ TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
         ASSERT_TRUE(std::filesystem::is_regular_file("dealers.dat")) << "after kill " << kill;
         ASSERT_TRUE(isWholeDealerFile(readBytes("dealers.dat"))) << "after kill " << kill;
     }
+}
+
+TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
+    killDuringSaves(0, 16, 3000);
+}
+
+// A file of a long-lived game: a save takes long enough for a kill to land
+// in the middle of the copy far more often.
+TEST(ReplaceFile, AProcessKilledAnywhereInASaveOfALargeFileLeavesAWholeFile) {
+    killDuringSaves(20000, 4096, 30000);
 }
 
 }  // namespace
