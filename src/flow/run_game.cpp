@@ -7,9 +7,8 @@
 #include "trading/trading_screens.h"
 
 namespace contraband {
-namespace {
 
-Next enter(Game& g, Next next) {
+Next enterScreen(Game& g, Next next) {
     switch (next.screen) {
         case Screen::MainMenu:
             return mainMenu(g);
@@ -35,6 +34,8 @@ Next enter(Game& g, Next next) {
     return next;
 }
 
+namespace {
+
 // The screens of a game under way; from the others no game is on.
 bool inGame(Screen screen) {
     return screen == Screen::CityScreen || screen == Screen::MarketScreen ||
@@ -48,7 +49,7 @@ void runGame(Game& g) {
     while (next.screen != Screen::ExitSequence) {
         g.console.setStatusSource(
             inGame(next.screen) ? std::function([&g] { return gameStatus(g.state); }) : nullptr);
-        next = enter(g, next);
+        next = enterScreen(g, next);
     }
     g.console.setStatusSource(nullptr);
     exitSequence(g);

@@ -10,6 +10,9 @@ namespace contraband {
 
 // Runs the program from the title to the closing screen.
 void runGame(Game& g);
+// Enters one screen of the loop and gives the screen it hands over to; the
+// exit sequence is not entered but given back.
+Next enterScreen(Game& g, Next next);
 
 Next titleSequence(Game& g);
 void exitSequence(Game& g);
