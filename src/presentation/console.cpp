@@ -14,8 +14,12 @@
 namespace contraband {
 namespace {
 
-// Longest sleep of a wait, so the window stays responsive.
-constexpr double kWaitSlice = 0.05;
+// The longest single sleep of a key wait. The backend wakes the wait when a
+// key comes or the window closes, so it can be long: a player who thinks it
+// over costs nothing.
+constexpr double kKeyWaitSeconds = 3600;
+// Timed waits that follow each other this closely keep to one schedule.
+constexpr double kScheduleSlack = 0.1;
 // Waits shorter than this are over; virtual clocks cannot step below it.
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kLineLimit = 255;
@@ -285,7 +289,7 @@ std::uint8_t Console::waitForKeyByte() {
     for (;;) {
         if (const std::optional<std::uint8_t> key = platform_.pollKeyByte()) return *key;
         endIfNoKeyCanCome();
-        idle(kWaitSlice);
+        idle(kKeyWaitSeconds);
     }
 }
 
@@ -303,6 +307,8 @@ void Console::idle(double seconds) {
     present();
     platform_.idle(seconds);
     endIfClosed();
+    // Whatever waited here was no part of a run of timed waits.
+    scheduleEnd_.reset();
 }
 
 std::string Console::readKey() {
@@ -362,16 +368,25 @@ void Console::pause(long rounds) {
     sleepFor(static_cast<double>(rounds) * kPauseRoundSeconds);
 }
 
+// Timed waits in a row (the steps of a fade or a slide) end on one schedule,
+// each a fixed time after the one before, not after the drawing between them:
+// a step that drawing made late is not shown, and the run keeps its length.
 void Console::sleepFor(double seconds) {
-    const double end = platform_.monotonicSeconds() + seconds;
-    for (double left = seconds; left > kTimeEpsilon; left = end - platform_.monotonicSeconds())
-        idle(left);
+    const double now = platform_.monotonicSeconds();
+    if (!scheduleEnd_ || now - *scheduleEnd_ > kScheduleSlack) scheduleEnd_ = now;
+    const double end = *scheduleEnd_ + seconds;
+    if (end - now > kTimeEpsilon) present();
+    for (double left = end - now; left > kTimeEpsilon; left = end - platform_.monotonicSeconds()) {
+        platform_.idle(left);
+        endIfClosed();
+    }
+    scheduleEnd_ = end;
 }
 
 void Console::waitForTones() {
     for (double left = platform_.toneSecondsLeft(); left > kTimeEpsilon;
          left = platform_.toneSecondsLeft())
-        idle(std::min(left, kWaitSlice));
+        idle(left);
 }
 
 // ---- Display ----

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,7 +62,8 @@ class Console {
     void setStatusSource(std::function<std::string()> source);
     // Sleeps, showing the display, until every queued tone has ended.
     void waitForTones();
-    // Sleeps, showing the display, for `seconds` of the platform's clock.
+    // Sleeps, showing the display, for `seconds` of the platform's clock,
+    // counted from the end of the timed wait just before, if there was one.
     void sleepFor(double seconds);
 
   private:
@@ -84,6 +86,8 @@ class Console {
     Display& display_;
     Platform& platform_;
     MusicState music_;
+    // When the last of a run of timed waits ended; nothing after any other wait.
+    std::optional<double> scheduleEnd_;
     // What was last handed to the platform; it must outlive the call.
     std::array<std::uint8_t, 768> palette_{};
     TextScreenImage textImage_;

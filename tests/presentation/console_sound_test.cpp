@@ -51,5 +51,45 @@ TEST(ConsolePause, RoundsAreMeasuredOnTheClock) {
     EXPECT_NEAR(rig.platform.virtualSeconds(), 4000 * kPauseRoundSeconds, 1e-9);
 }
 
+// A machine whose every shown frame costs time, as a window waiting for vsync does.
+class SlowFrames final : public Platform {
+  public:
+    explicit SlowFrames(HeadlessPlatform& inner, double frameSeconds)
+        : frameSeconds(frameSeconds), inner_(inner) {}
+    void present(const Frame&) override { inner_.idle(frameSeconds); }
+    std::optional<std::uint8_t> pollKeyByte() override { return inner_.pollKeyByte(); }
+    bool keysExhausted() const override { return inner_.keysExhausted(); }
+    bool closed() const override { return false; }
+    void discardPendingKeys() override {}
+    void startTone(double hertz, double seconds) override { inner_.startTone(hertz, seconds); }
+    double toneSecondsLeft() override { return inner_.toneSecondsLeft(); }
+    double timeOfDay() override { return inner_.timeOfDay(); }
+    double monotonicSeconds() override { return inner_.monotonicSeconds(); }
+    void idle(double maxSeconds) override { inner_.idle(maxSeconds); }
+
+    double frameSeconds;
+
+  private:
+    HeadlessPlatform& inner_;
+};
+
+TEST(ConsolePause, PausesInARowKeepTheirLengthWhenFramesAreSlowToShow) {
+    HeadlessPlatform clock({}, 0);
+    SlowFrames slow(clock, 0.02);
+    Display display;
+    Console console(display, slow);
+    // The fade's 33 steps: each frame takes longer than a step.
+    for (int step = 0; step < 33; ++step) console.pause(110);
+    EXPECT_NEAR(clock.virtualSeconds(), 33 * 110 * kPauseRoundSeconds, 0.02 + 1e-9);
+
+    // After any other wait, a pause counts from its own start again.
+    slow.frameSeconds = 0;
+    console.sound(3000, 0.1);
+    console.waitForTones();
+    const double before = clock.virtualSeconds();
+    console.pause(110);
+    EXPECT_NEAR(clock.virtualSeconds() - before, 110 * kPauseRoundSeconds, 1e-9);
+}
+
 }  // namespace
 }  // namespace contraband::test
