@@ -100,6 +100,7 @@ void SdlPlatform::idle(double maxSeconds) {
     const std::size_t keysBefore = keys_.size();
     const bool tonesPlaying = tones_.secondsLeft() > 0;
     for (;;) {
+        tones_.pauseWhenSilent();
         double sleep = deadline - steadySeconds();
         if (tonesPlaying && !tones_.audible()) sleep = std::min(sleep, tones_.secondsLeft());
         if (sleep <= 0) return;

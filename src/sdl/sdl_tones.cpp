@@ -30,19 +30,24 @@ SdlTones::SdlTones(std::uint32_t endedEvent) : endedEvent_(endedEvent), waves_(k
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // SDL converts to whatever the device needs, so the callback always writes this format.
+    // Opened paused: the device runs only while there are tones to play.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    // Without a device the tones keep their time in silence. The audio system
+    // is let go, or its search for sound cards would wake the game for ever.
+    if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlTones::~SdlTones() {
     closeDevice();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The audio system is held exactly as long as the device.
 void SdlTones::closeDevice() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
+    running_ = false;
 }
 
 void SdlTones::start(double hertz, double seconds) {
@@ -60,6 +65,18 @@ void SdlTones::start(double hertz, double seconds) {
     // Counted before it can be played, so the count never drops below what is queued.
     samplesLeft_.fetch_add(samples, std::memory_order_relaxed);
     queueTail_.store(tail + 1, std::memory_order_release);
+    if (!running_) {
+        SDL_PauseAudioDevice(device_, 0);
+        running_ = true;
+    }
+}
+
+void SdlTones::pauseWhenSilent() {
+    // Only the game's thread queues tones, so none can slip in between the test
+    // and the pause; what the device already holds still plays out.
+    if (!running_ || samplesLeft_.load(std::memory_order_relaxed) != 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    running_ = false;
 }
 
 double SdlTones::secondsLeft() const {
@@ -123,6 +140,11 @@ void SdlTones::fill(std::int16_t* samples, int count) {
         --playing_.samples;
         ++played;
     }
+    // A buffer that ends with the last tone may be the last before the device is
+    // paused: the next tone must still start on its rising edge.
+    if (playing_.samples == 0 &&
+        queueHead_.load(std::memory_order_relaxed) == queueTail_.load(std::memory_order_acquire))
+        phase_ = 0;
     const bool ended =
         played > 0 && samplesLeft_.fetch_sub(played, std::memory_order_relaxed) == played;
     if (ended && endedEvent_ != kNoEvent) {

@@ -31,6 +31,9 @@ class SdlTones {
     bool audible() const { return device_ != 0; }
     // The device went away (unplugged): the tones go on in silence.
     void deviceRemoved(SDL_AudioDeviceID device);
+    // Stops the device once every tone has played, so that an idle game does
+    // not wake to fill silence; the next tone starts it again.
+    void pauseWhenSilent();
 
   private:
     struct Tone {
@@ -48,6 +51,7 @@ class SdlTones {
     std::uint32_t endedEvent_;
     SquareWaves waves_;
     SDL_AudioDeviceID device_ = 0;
+    bool running_ = false;  // unpaused; only the game's thread reads or writes it
 
     // One producer (the game) and one consumer (the audio thread).
     std::array<Tone, kQueueLength> queue_{};
