@@ -1,0 +1,40 @@
+// The title's fade timed in the real window: "misc" faded in from black, as at
+// start-up, five times; prints each length in seconds. Run in a game folder.
+
+#include <cstdio>
+
+#include "game/game.h"
+#include "platform/clocks.h"
+#include "presentation/program_end.h"
+#include "sdl/sdl_platform.h"
+
+int main() {
+    using namespace contraband;
+    std::string error;
+    const std::unique_ptr<Platform> platform = makeSdlPlatform(error);
+    if (!platform) {
+        std::fprintf(stderr, "fade_in_window: %s\n", error.c_str());
+        return 1;
+    }
+    ClockSeededRandom random([&] { return platform->timeOfDay(); });
+    const auto game = std::make_unique<Game>(*platform, random);
+    Game& g = *game;
+    try {
+        g.console.setScreenMode(ScreenMode::Graphics320);
+        for (int run = 0; run < 5; ++run) {
+            g.state.pictureName = "misc";
+            g.pictures.blackoutPalette();
+            g.pictures.showPicture();
+            g.console.sleepFor(0.2);  // a separate run, not a step of the last one
+            const double start = steadySeconds();
+            g.pictures.fadeInPalette();
+            g.console.present();
+            std::printf("%.4f\n", steadySeconds() - start);
+            g.console.sleepFor(0.2);
+        }
+    } catch (const ProgramEnd& end) {
+        std::fprintf(stderr, "fade_in_window: %s\n", end.error.c_str());
+        return 1;
+    }
+    return 0;
+}
