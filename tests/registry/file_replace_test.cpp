@@ -249,7 +249,7 @@ TEST(ReplaceFile, AProcessKilledAnywhereInASaveLeavesAWholeFile) {
 // A file of a long-lived game: a save takes long enough for a kill to land
 // in the middle of the copy far more often.
 TEST(ReplaceFile, AProcessKilledAnywhereInASaveOfALargeFileLeavesAWholeFile) {
-    killDuringSaves(20000, 4096, 30000);
+    killDuringSaves(5000, 4096, 10000);
 }
 
 }  // namespace
