@@ -195,10 +195,16 @@ bool isWholeDealerFile(const std::string& contents) {
     return contents == "" || contents.ends_with("\r\n");
 }
 
-// Waits until a save has put more records in the file than `count`.
-bool waitForASave(std::size_t count) {
+ino_t fileNumber(const char* name) {
+    struct stat status {};
+    return ::stat(name, &status) == 0 ? status.st_ino : 0;
+}
+
+// Waits until a save has put a new file in place of the one numbered `before`.
+// (Looking only at the file's number keeps the wait from slowing the saves.)
+bool waitForASave(ino_t before) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (recordsOf(readBytes("dealers.dat")).size() <= count) {
+    while (fileNumber("dealers.dat") == before) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
@@ -226,7 +232,7 @@ void killDuringSaves(std::int32_t recordsBefore, std::size_t chunk, int maxDelay
     std::uniform_int_distribution<int> microseconds(0, maxDelayMicroseconds);
     const int kills = killsToMake();
     for (int kill = 0; kill < kills; ++kill) {
-        const std::size_t before = recordsOf(readBytes("dealers.dat")).size();
+        const ino_t before = fileNumber("dealers.dat");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(chunk);

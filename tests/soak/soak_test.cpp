@@ -165,8 +165,13 @@ class SoakPlatform final : public Platform {
 };
 
 std::uint64_t keysToPlay() {
-    const char* asked = std::getenv("CONTRABAND_SOAK_KEYS");
-    return asked != nullptr ? std::strtoull(asked, nullptr, 10) : 200000;
+    if (const char* asked = std::getenv("CONTRABAND_SOAK_KEYS"))
+        return std::strtoull(asked, nullptr, 10);
+#if defined(__SANITIZE_ADDRESS__)
+    return 60000;  // enough to meet every kind of dealer; the sanitizers slow each key
+#else
+    return 200000;
+#endif
 }
 
 std::size_t residentBytes() {
