@@ -54,8 +54,8 @@ TEST(ConsolePause, RoundsAreMeasuredOnTheClock) {
 // A machine whose every shown frame costs time, as a window waiting for vsync does.
 class SlowFrames final : public Platform {
   public:
-    explicit SlowFrames(HeadlessPlatform& inner, double frameSeconds)
-        : frameSeconds(frameSeconds), inner_(inner) {}
+    explicit SlowFrames(HeadlessPlatform& inner, double secondsAFrame)
+        : frameSeconds(secondsAFrame), inner_(inner) {}
     void present(const Frame&) override { inner_.idle(frameSeconds); }
     std::optional<std::uint8_t> pollKeyByte() override { return inner_.pollKeyByte(); }
     bool keysExhausted() const override { return inner_.keysExhausted(); }

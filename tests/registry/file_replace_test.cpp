@@ -136,7 +136,7 @@ TEST(ReplaceFile, ALeftoverScratchFileOrLinkIsNeverFollowedNorReused) {
 
 TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissions) {
     const mode_t umaskBefore = ::umask(022);
-    for (const mode_t mode : {0444, 0640, 0600, 0666}) {
+    for (const mode_t mode : {0444u, 0640u, 0600u, 0666u}) {
         test::GameFolder folder;
         test::InGameFolder inFolder(folder);
         folder.write("dealers.dat", kOldFile);
