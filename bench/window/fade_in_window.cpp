@@ -1,7 +1,9 @@
 // The title's fade timed in the real window: "misc" faded in from black, as at
 // start-up, five times; prints each length in seconds. Run in a game folder.
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "game/game.h"
 #include "platform/clocks.h"
@@ -25,12 +27,13 @@ int main() {
             g.state.pictureName = "misc";
             g.pictures.blackoutPalette();
             g.pictures.showPicture();
-            g.console.sleepFor(0.2);  // a separate run, not a step of the last one
+            g.console.present();
+            // Longer than timed waits may lie apart, so the fade keeps no schedule from before.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const double start = steadySeconds();
             g.pictures.fadeInPalette();
             g.console.present();
             std::printf("%.4f\n", steadySeconds() - start);
-            g.console.sleepFor(0.2);
         }
     } catch (const ProgramEnd& end) {
         std::fprintf(stderr, "fade_in_window: %s\n", end.error.c_str());
