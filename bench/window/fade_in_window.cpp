@@ -13,7 +13,7 @@
 int main() {
     using namespace contraband;
     std::string error;
-    const std::unique_ptr<Platform> platform = makeSdlPlatform(error);
+    const std::unique_ptr<Platform> platform = makeSdlPlatform(WindowControls{}, error);
     if (!platform) {
         std::fprintf(stderr, "fade_in_window: %s\n", error.c_str());
         return 1;

@@ -98,6 +98,7 @@ class SoakPlatform final : public Platform {
     std::uint64_t keysLeft() const { return keysLeft_; }
 
     void present(const Frame&) override {}
+    void showStatus(std::string_view) override {}
     std::optional<std::uint8_t> pollKeyByte() override {
         const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         deepest_ = std::max<std::size_t>(deepest_, stackBase_ - here);

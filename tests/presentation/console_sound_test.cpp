@@ -57,6 +57,7 @@ class SlowFrames final : public Platform {
     explicit SlowFrames(HeadlessPlatform& inner, double secondsAFrame)
         : frameSeconds(secondsAFrame), inner_(inner) {}
     void present(const Frame&) override { inner_.idle(frameSeconds); }
+    void showStatus(std::string_view text) override { inner_.showStatus(text); }
     std::optional<std::uint8_t> pollKeyByte() override { return inner_.pollKeyByte(); }
     bool keysExhausted() const override { return inner_.keysExhausted(); }
     bool closed() const override { return false; }
