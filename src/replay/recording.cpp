@@ -11,9 +11,10 @@
 namespace contraband {
 namespace {
 
-// Moments only pace a replay: milliseconds are plenty and easy to read.
+// Moments only pace a replay: milliseconds are plenty and easy to read. Room
+// for any finite moment a recording may hold, however far off: 309 digits.
 std::string momentText(double moment) {
-    char text[32];
+    char text[400];
     const auto end = std::to_chars(text, text + sizeof text, moment, std::chars_format::fixed, 3);
     return std::string(text, end.ptr);
 }

@@ -35,6 +35,14 @@ TEST(Recording, ReadsEventsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(r.readings, (std::vector<double>{45296.25, -1e-3}));
 }
 
+TEST(Recording, AMomentFarOffIsWrittenBackWhole) {
+    const std::string line = recordingKeyLine(7.7e65, 121);
+    const LoadedRecording loaded = parseRecording(kHeader + line, "far.txt");
+    ASSERT_TRUE(loaded.recording) << line;
+    ASSERT_EQ(loaded.recording->keys.size(), 1u);
+    EXPECT_NEAR(loaded.recording->keys[0].moment / 7.7e65, 1.0, 1e-12);
+}
+
 TEST(Recording, AMalformedLineIsNamedWithItsNumber) {
     const struct {
         std::string text;

@@ -1,0 +1,65 @@
+// A recording holding anything at all. What parses must write back to lines that
+// parse to the same keys and readings, and the whole game must play it to its end
+// headless, as a recording made by another build would be played.
+
+#include <bit>
+#include <cstdlib>
+#include <memory>
+
+#include "flow/screens.h"
+#include "fuzz_support.h"
+#include "replay/replay_platform.h"
+
+using namespace contraband;
+
+namespace {
+
+std::string writtenBack(const Recording& recording) {
+    std::string text = std::string(kRecordingHeader) + "\n";
+    for (const RecordedKey& key : recording.keys)
+        text += recordingKeyLine(key.moment, key.byte) + "\n";
+    for (const double reading : recording.readings) text += recordingTimeLine(0, reading) + "\n";
+    return text;
+}
+
+bool sameEvents(const Recording& a, const Recording& b) {
+    if (a.keys.size() != b.keys.size() || a.readings.size() != b.readings.size()) return false;
+    for (std::size_t i = 0; i < a.keys.size(); ++i)
+        if (a.keys[i].byte != b.keys[i].byte) return false;
+    for (std::size_t i = 0; i < a.readings.size(); ++i)
+        if (std::bit_cast<std::uint64_t>(a.readings[i]) !=
+            std::bit_cast<std::uint64_t>(b.readings[i]))
+            return false;
+    return true;
+}
+
+// The whole game on the recording's keys and readings, nothing else to read.
+struct ReplayedGame {
+    explicit ReplayedGame(Recording recording)
+        : platform(std::make_unique<HeadlessPlatform>(std::vector<std::uint8_t>{}, 36000.0),
+                   std::move(recording), Pace::AtOnce),
+          random([this] { return platform.timeOfDay(); }),
+          g(platform, random) {}
+
+    ReplayPlatform platform;
+    ClockSeededRandom random;
+    Game g;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::enterScratchFolder(true);
+    LoadedRecording loaded = parseRecording(fuzz::textOf(data, size), "fuzz");
+    if (!loaded.recording) {
+        if (loaded.error.empty()) std::abort();  // a refusal always says why
+        return 0;
+    }
+    const LoadedRecording again = parseRecording(writtenBack(*loaded.recording), "again");
+    if (!again.recording || !sameEvents(*loaded.recording, *again.recording)) std::abort();
+
+    fuzz::writeFile("dealers.dat", "");
+    auto game = std::make_unique<ReplayedGame>(std::move(*loaded.recording));
+    fuzz::runToEnd([&] { runGame(game->g); });
+    return 0;
+}
