@@ -194,11 +194,6 @@ struct Tally {
     std::uint64_t returningLogins = 0;
 };
 
-std::string readWhole(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A line the game writes: it reads back to a record that formats to the same
 // line, with a code of 51 filler bytes holding a rank letter.
 bool wellFormed(std::string_view line) {
@@ -223,7 +218,7 @@ class DealerFileWatch {
         struct stat status {};
         ASSERT_EQ(::stat(kDealerFileName, &status), 0);
         if (static_cast<std::size_t>(status.st_size) == contents_.size()) return;
-        std::string now = readWhole(kDealerFileName);
+        std::string now = fileBytes(kDealerFileName);
         ASSERT_GT(now.size(), contents_.size());
         ASSERT_TRUE(now.ends_with(contents_)) << "a line that was on file has changed";
         std::string_view added(now.data(), now.size() - contents_.size());

@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 namespace contraband::test {
 namespace {
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 class Installed : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -41,7 +36,8 @@ class Installed : public ::testing::Test {
             arguments + " >" + shellQuote((run / "out").string()) + " 2>" +
             shellQuote((run / "err").string());
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(run / "out"), slurp(run / "err")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileBytes(run / "out"),
+                fileBytes(run / "err")};
     }
     fs::path gameFolder() const { return home / ".local" / "share" / "contraband"; }
 
@@ -61,8 +57,9 @@ TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
           "share/metainfo/contraband.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(usr() / file)) << file;
     EXPECT_FALSE(fs::exists(usr() / "share/contraband/dealers.dat")) << "dealers are the player's";
-    EXPECT_NE(slurp(usr() / "share/applications/contraband.desktop").find("\nExec=contraband\n"),
-              std::string::npos);
+    EXPECT_NE(
+        fileBytes(usr() / "share/applications/contraband.desktop").find("\nExec=contraband\n"),
+        std::string::npos);
 }
 
 TEST_F(Installed, TheLauncherMakesAFreshPlayersFolderAndStartsTheGameThere) {
@@ -71,8 +68,9 @@ TEST_F(Installed, TheLauncherMakesAFreshPlayersFolderAndStartsTheGameThere) {
     EXPECT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(fs::exists(gameFolder() / "misc.000"));
     EXPECT_TRUE(fs::exists(gameFolder() / "dealers.dat"));
-    EXPECT_EQ(slurp(gameFolder() / "dealers.dat"), "");
-    EXPECT_NE(slurp(gameFolder() / "menu.json").find(R"("pictureName":"main")"), std::string::npos)
+    EXPECT_EQ(fileBytes(gameFolder() / "dealers.dat"), "");
+    EXPECT_NE(fileBytes(gameFolder() / "menu.json").find(R"("pictureName":"main")"),
+              std::string::npos)
         << "the dump is written in the game folder, on the main menu";
 }
 
@@ -82,7 +80,7 @@ TEST_F(Installed, AnExistingDealerFileIsNeverTouched) {
     const std::string dealers = "SMITH\r\nABCDEFGHIJ\r\n1234\r\n";
     { std::ofstream(gameFolder() / "dealers.dat", std::ios::binary) << dealers; }
     EXPECT_EQ(launch("--headless --keys xx").status, 0);
-    EXPECT_EQ(slurp(gameFolder() / "dealers.dat"), dealers);
+    EXPECT_EQ(fileBytes(gameFolder() / "dealers.dat"), dealers);
 }
 
 TEST_F(Installed, DataComeFromTheInstalledFolderOrFromContrabandDataDir) {
@@ -92,7 +90,7 @@ TEST_F(Installed, DataComeFromTheInstalledFolderOrFromContrabandDataDir) {
     EXPECT_EQ(
         launch("--version", "CONTRABAND_DATA_DIR=" + shellQuote(elsewhere.path().string())).status,
         0);
-    EXPECT_EQ(slurp(gameFolder() / "about.plt"), "marked");
+    EXPECT_EQ(fileBytes(gameFolder() / "about.plt"), "marked");
     const fs::path empty = homeFolder.path() / "empty";
     fs::create_directories(empty);
     const ProgramRun missing =

@@ -23,11 +23,6 @@
 namespace contraband {
 namespace {
 
-std::string readBytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 enum class Step { Open, Write, Flush, Close, Rename };
 
 // The system's file operations, one of which fails as a full disk would.
@@ -72,7 +67,7 @@ TEST(ReplaceFile, PutsTheNewContentsInPlaceAndLeavesNoScratchFile) {
     folder.write("dealers.dat", kOldFile);
     const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
     EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
-    EXPECT_EQ(readBytes("dealers.dat"), "\"NEW\",\"c\",9\r\n" + kOldFile + "\r\n");
+    EXPECT_EQ(test::fileBytes("dealers.dat"), "\"NEW\",\"c\",9\r\n" + kOldFile + "\r\n");
     EXPECT_FALSE(std::filesystem::exists("temp.dat"));
 }
 
@@ -93,7 +88,7 @@ TEST(ReplaceFile, AFailedStepLeavesTheOldFileWholeAndNoScratchFile) {
         const auto reason =
             replaceFile(ops, "temp.dat", "dealers.dat", prependRecord("\"NEW\",\"c\",9", kOldFile));
         EXPECT_EQ(reason, std::optional<std::string>(c.reason));
-        EXPECT_EQ(readBytes("dealers.dat"), kOldFile) << c.reason;
+        EXPECT_EQ(test::fileBytes("dealers.dat"), kOldFile) << c.reason;
         EXPECT_FALSE(std::filesystem::exists("temp.dat")) << c.reason;
     }
 }
@@ -127,9 +122,9 @@ TEST(ReplaceFile, ALeftoverScratchFileOrLinkIsNeverFollowedNorReused) {
         }
         const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
         EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
-        EXPECT_EQ(readBytes("elsewhere"), "not the game's") << link;
+        EXPECT_EQ(test::fileBytes("elsewhere"), "not the game's") << link;
         EXPECT_FALSE(std::filesystem::is_symlink("dealers.dat")) << link;
-        EXPECT_EQ(readBytes("dealers.dat"), contents) << link;
+        EXPECT_EQ(test::fileBytes("dealers.dat"), contents) << link;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("temp.dat"))) << link;
     }
 }
@@ -176,7 +171,7 @@ class SlowWrites final : public FileOps {
 [[noreturn]] void saveForever(std::size_t chunk) {
     SlowWrites ops(chunk);
     for (;;) {
-        const std::string old = readBytes("dealers.dat");
+        const std::string old = test::fileBytes("dealers.dat");
         const auto next = std::int32_t(recordsOf(old).size() + 1);
         const std::string record = formatDealerRecord("D", kCode, next);
         if (replaceFile(ops, "temp.dat", "dealers.dat", prependRecord(record, old))) {
@@ -244,7 +239,7 @@ void killDuringSaves(std::int32_t recordsBefore, std::size_t chunk, int maxDelay
         ASSERT_TRUE(saved) << "the saving process made no save";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process failed on its own";
         ASSERT_TRUE(std::filesystem::is_regular_file("dealers.dat")) << "after kill " << kill;
-        ASSERT_TRUE(isWholeDealerFile(readBytes("dealers.dat"))) << "after kill " << kill;
+        ASSERT_TRUE(isWholeDealerFile(test::fileBytes("dealers.dat"))) << "after kill " << kill;
     }
 }
 

@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 // there and back, the quit panel, and the program's end past the last picture.
 const std::string kGame = kFirstGame + "dbp1\\rqtbxtaxtbxqyqx";
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
     GameFolder played;
     const fs::path recording = played.runFolder() / "game.rec";
@@ -36,7 +31,7 @@ TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
     const RunResult original = runHeadless(
         played, "--keys @keys --clock 41234.5 --record " + shellQuote(recording.string()));
     ASSERT_EQ(original.status, 0) << original.stderrText;
-    const std::string originalDump = slurp(played.runFolder() / "dump.json");
+    const std::string originalDump = fileBytes(played.runFolder() / "dump.json");
 
     // No --clock: every reading comes from the recording. Recording the replay
     // writes the same events again.
@@ -44,7 +39,7 @@ TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
     const fs::path again = replayed.runFolder() / "again.rec";
     const RunResult replay = runHeadless(replayed, "--replay " + shellQuote(recording.string()) +
                                                        " --record " + shellQuote(again.string()));
-    EXPECT_EQ(slurp(replayed.runFolder() / "dump.json"), originalDump)
+    EXPECT_EQ(fileBytes(replayed.runFolder() / "dump.json"), originalDump)
         << "the screen mode, text, tones, time and state differ";
     EXPECT_TRUE(replay.pixels == original.pixels);
     EXPECT_TRUE(replay.palette == original.palette);

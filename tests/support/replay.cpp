@@ -38,9 +38,7 @@ Refusal runRefused(const GameFolder& folder, const std::string& arguments) {
                                 " " + arguments + " 2>" + shellQuote(errors.string()) +
                                 " </dev/null";
     const int raw = std::system(command.c_str());
-    std::ifstream in(errors, std::ios::binary);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-            std::string((std::istreambuf_iterator<char>(in)), {})};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileBytes(errors)};
 }
 
 }  // namespace contraband::test

@@ -11,14 +11,12 @@
 namespace fs = std::filesystem;
 
 namespace contraband::test {
-namespace {
+namespace {}  // namespace
 
-std::string slurp(const fs::path& path) {
+std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
-
-}  // namespace
 
 std::string shellQuote(const std::string& text) {
     std::string out = "'";
@@ -37,8 +35,8 @@ ProgramRun runProgram(const GameFolder& folder, const std::string& arguments,
     const int raw = std::system(command.c_str());
     ProgramRun result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.stdoutText = slurp(run / "stdout");
-    result.stderrText = slurp(run / "stderr");
+    result.stdoutText = fileBytes(run / "stdout");
+    result.stderrText = fileBytes(run / "stderr");
     return result;
 }
 
@@ -67,7 +65,7 @@ void GameFolder::write(const std::string& name, std::string_view bytes) const {
 }
 
 std::string GameFolder::read(const std::string& name) const {
-    return slurp(path_ / name);
+    return fileBytes(path_ / name);
 }
 bool GameFolder::exists(const std::string& name) const {
     return fs::exists(path_ / name);
@@ -116,12 +114,12 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     result.status = ran.status;
     result.stdoutText = ran.stdoutText;
     result.stderrText = ran.stderrText;
-    const std::string json = slurp(run / "dump.json");
+    const std::string json = fileBytes(run / "dump.json");
     if (json.empty())
         throw std::runtime_error("the run left no dump; stderr: " + result.stderrText);
     result.dump = Json::parse(json);
-    const std::string pixels = slurp(run / "dump.pixels");
-    const std::string palette = slurp(run / "dump.palette");
+    const std::string pixels = fileBytes(run / "dump.pixels");
+    const std::string palette = fileBytes(run / "dump.palette");
     result.pixels.assign(pixels.begin(), pixels.end());
     result.palette.assign(palette.begin(), palette.end());
     return result;

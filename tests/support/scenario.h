@@ -72,6 +72,9 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments);
 // Quotes a text for the shell.
 std::string shellQuote(const std::string& text);
 
+// The bytes of a file; empty when it is missing.
+std::string fileBytes(const std::filesystem::path& path);
+
 struct ProgramRun {
     int status = -1;
     std::string stdoutText;
