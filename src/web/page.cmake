@@ -4,11 +4,12 @@
 
 set(CONTRABAND_PAGE_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page is written")
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
+set(game_dir ${CMAKE_CURRENT_BINARY_DIR}/game)
 
 add_executable(contraband_page web_main.cpp)
 target_link_libraries(contraband_page PRIVATE contraband_flow contraband_web)
 set_target_properties(contraband_page PROPERTIES
-  OUTPUT_NAME contraband SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CONTRABAND_PAGE_DIR}
+  OUTPUT_NAME contraband SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${game_dir}
   LINK_DEPENDS "${web}/runtime.js;${CONTRABAND_DATA_DIR}/.stamp")
 # Every wait of the game sleeps through ASYNCIFY, so the page stays alive while
 # the game's loops run; the game ends its run by exception, as natively.
@@ -18,12 +19,15 @@ target_link_options(contraband_page PRIVATE
   "SHELL:--preload-file ${CONTRABAND_DATA_DIR}@/game"
   "SHELL:--exclude-file .stamp")
 
-set(page_files "")
-foreach(file index.html page.js keys.js)
-  add_custom_command(
-    OUTPUT ${CONTRABAND_PAGE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${web}/${file} ${CONTRABAND_PAGE_DIR}/${file}
-    DEPENDS ${web}/${file})
-  list(APPEND page_files ${CONTRABAND_PAGE_DIR}/${file})
-endforeach()
-add_custom_target(page_files ALL DEPENDS ${page_files})
+# The page's folder, made again whenever the game or one of its files changes.
+set(page_sources index.html page.js keys.js loader.js dealer_file.js scaling.js
+    manifest.webmanifest sw.js pack_page.cmake)
+list(TRANSFORM page_sources PREPEND ${web}/)
+add_custom_command(
+  OUTPUT ${CONTRABAND_PAGE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -D PAGE_DIR=${CONTRABAND_PAGE_DIR} -D GAME_DIR=${game_dir}
+          -D WEB_DIR=${web} -D ICON_DIR=${CONTRABAND_HOST_BUILD}/icons
+          -P ${web}/pack_page.cmake
+  DEPENDS contraband_page ${page_sources} ${CONTRABAND_DATA_DIR}/.stamp
+  COMMENT "Putting the web page together")
+add_custom_target(page_files ALL DEPENDS ${CONTRABAND_PAGE_DIR}/sw.js)

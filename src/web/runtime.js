@@ -13,9 +13,13 @@ Module.web = (() => {
   // scheduled before the last one stops and follows it without a gap.
   const kToneLeadSeconds = 0.05;
   const kVolume = 0.2; // the window's own: square waves peaking at a fifth of full scale
+  // The audio rests this long after the last tone: a running audio context
+  // costs a little of a core all the time.
+  const kRestSeconds = 1;
 
   const keys = [];
   let wakeUp = null;
+  let firstPicture = false;
   const readings = [];
 
   const now = () => performance.now() / 1000;
@@ -32,6 +36,8 @@ Module.web = (() => {
     audioEndsAt: 0, // on the audio clock: where the last scheduled tone stops
     played: [], // [start, stop] on the audio clock of every tone sent to the speakers
     muted: false,
+    resting: false, // suspended by the page, not by the browser
+    restTimer: null,
   };
 
   function resumeAudio() {
@@ -49,13 +55,36 @@ Module.web = (() => {
         return;
       }
     }
-    if (tones.context.state === 'suspended') tones.context.resume();
+    if (tones.context.state === 'suspended' && !tones.resting) tones.context.resume();
+  }
+
+  // Suspends the audio once a second has passed with no tone.
+  function restAfterTones() {
+    clearTimeout(tones.restTimer);
+    const context = tones.context;
+    const wait = Math.max(0, tones.audioEndsAt - context.currentTime) + kRestSeconds;
+    tones.restTimer = setTimeout(() => {
+      if (context.currentTime < tones.audioEndsAt + kRestSeconds - 0.01) {
+        restAfterTones();
+        return;
+      }
+      tones.resting = true;
+      context.suspend();
+    }, wait * 1000);
   }
 
   // `follows`: the tone starts exactly where the one before ends.
+  // A resting context takes the tone at once: it sounds as soon as the audio
+  // is back, a few milliseconds.
   function play(hertz, delay, seconds, follows) {
     const context = tones.context;
-    if (!context || context.state !== 'running' || hertz <= 0 || seconds <= 0) return;
+    if (!context || hertz <= 0 || seconds <= 0) return;
+    if (tones.resting) {
+      tones.resting = false;
+      context.resume();
+    } else if (context.state !== 'running') {
+      return;
+    }
     let at = context.currentTime + delay;
     if (follows && tones.audioEndsAt > context.currentTime) at = tones.audioEndsAt;
     const oscillator = new OscillatorNode(context, {type: 'square', frequency: hertz});
@@ -64,6 +93,7 @@ Module.web = (() => {
     oscillator.stop(at + seconds);
     tones.audioEndsAt = at + seconds;
     tones.played.push([at, at + seconds]);
+    restAfterTones();
   }
 
   function tonesLeft() {
@@ -71,10 +101,18 @@ Module.web = (() => {
   }
 
   // ---- The dealer file in the browser's storage ----
+  // Every tab of the site plays on its own copy of the stored file. The game
+  // only ever puts records on top of the file it has, so a save is what the
+  // tab added on top of the file as last stored, put on top of what is stored
+  // now: read again under the browser's lock, so that no tab's dealer is lost.
+  const kLockName = 'contraband-dealers';
   const storage = {
     problem: null, // why the file cannot be kept, when it cannot
-    keptAs: null, // the signature of the file as last stored
+    keptAs: null, // the signature of the page's file as last stored or read
+    kept: new Uint8Array(0), // the bytes last stored or read
+    replaced: false, // the page's file replaces the stored one, whatever it holds
     queue: Promise.resolve(),
+    channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(kLockName) : null,
   };
 
   function syncStore(populate) {
@@ -86,47 +124,114 @@ Module.web = (() => {
     return FS.analyzePath(path).exists;
   }
 
-  // Changes whenever the game writes the file or replaces it by another.
+  // Changes whenever the game writes the file or the page replaces it.
   function signature() {
     if (!exists(kDealerFile)) return null;
     const stat = FS.stat(kDealerFile);
     return `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`;
   }
 
-  // One store at a time, in order. A store that fails is told once, and the
-  // game goes on with its dealers in the page alone.
-  function store() {
-    storage.queue = storage.queue.then(async () => {
-      const kept = signature();
-      if (kept === null || kept === storage.keptAs) return;
-      storage.keptAs = kept;
-      if (storage.problem) return;
+  function joined(first, second) {
+    const bytes = new Uint8Array(first.length + second.length);
+    bytes.set(first);
+    bytes.set(second, first.length);
+    return bytes;
+  }
+
+  function endsWith(bytes, end) {
+    return bytes.length >= end.length &&
+      end.every((byte, i) => bytes[bytes.length - end.length + i] === byte);
+  }
+
+  // What the game put on top of the file as last kept; null when the file is
+  // no longer the kept one with records on top.
+  function addedOnTop(bytes) {
+    if (endsWith(bytes, storage.kept)) return bytes.subarray(0, bytes.length - storage.kept.length);
+    // The game ends an old last line that had no line end before adding.
+    const ended = joined(storage.kept, new Uint8Array([13, 10]));
+    if (storage.kept.length > 0 && endsWith(bytes, ended)) {
+      return bytes.subarray(0, bytes.length - ended.length);
+    }
+    return null;
+  }
+
+  function withLock(work) {
+    if (navigator.locks) return navigator.locks.request(kLockName, work);
+    return work(); // a page without a secure origin has no locks
+  }
+
+  function readStored() {
+    return exists(kStoredFile) ? FS.readFile(kStoredFile) : new Uint8Array(0);
+  }
+
+  // Makes `bytes` the page's file (writing it only when it differs) and the
+  // file as last kept.
+  function keep(bytes) {
+    const page = FS.readFile(kDealerFile);
+    if (page.length !== bytes.length || !endsWith(page, bytes)) FS.writeFile(kDealerFile, bytes);
+    storage.kept = bytes;
+    storage.keptAs = signature();
+  }
+
+  // Brings the page's file and the stored one together, in one queue, one tab
+  // at a time. The game may write its file whenever this waits, so the page's
+  // file is read and written with no wait between. A store that fails is told
+  // once, and the game goes on with its dealers in the page alone.
+  function synchronize() {
+    storage.queue = storage.queue.then(() => withLock(async () => {
+      if (storage.problem) {
+        storage.keptAs = signature();
+        return;
+      }
       try {
-        FS.writeFile(kStoredFile, FS.readFile(kDealerFile));
+        await syncStore(true);
+        const stored = readStored();
+        if (signature() === storage.keptAs) {
+          keep(stored);
+          return;
+        }
+        const page = FS.readFile(kDealerFile);
+        const added = storage.replaced ? null : addedOnTop(page);
+        const saved = !storage.replaced;
+        storage.replaced = false;
+        const merged = added === null ? page : joined(added, stored);
+        FS.writeFile(kStoredFile, merged);
+        keep(merged);
         await syncStore(false);
+        if (storage.channel) storage.channel.postMessage('stored');
+        if (saved && Module.onGameSaved) Module.onGameSaved();
       } catch (error) {
         storage.problem = String(error);
+        storage.keptAs = signature();
         err(`contraband: dealers.dat cannot be kept in this browser: ${error}`);
       }
-    });
+    }));
     return storage.queue;
   }
 
   async function openStorage() {
-    let stored = null;
     try {
       FS.mkdir(kStoreFolder);
       FS.mount(IDBFS, {}, kStoreFolder);
-      await syncStore(true);
-      if (exists(kStoredFile)) stored = FS.readFile(kStoredFile);
     } catch (error) {
       storage.problem = String(error);
-      err(`contraband: dealers.dat lasts only as long as this page: ${error}`);
     }
     // The first visit starts with an empty dealer file, as a new game folder does.
-    FS.writeFile(kDealerFile, stored || new Uint8Array(0));
-    if (stored) storage.keptAs = signature();
-    await store();
+    FS.writeFile(kDealerFile, new Uint8Array(0));
+    storage.keptAs = signature();
+    if (!storage.problem) {
+      try {
+        await syncStore(true);
+        keep(readStored());
+      } catch (error) {
+        storage.problem = String(error);
+      }
+    }
+    if (storage.problem) {
+      err(`contraband: dealers.dat lasts only as long as this page: ${storage.problem}`);
+    }
+    // Another tab's save shows here at once: a dealer made there logs in here.
+    if (storage.channel) storage.channel.onmessage = () => synchronize();
   }
 
   return {
@@ -139,6 +244,12 @@ Module.web = (() => {
       }
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
       canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+      // The moment the first picture shows (performance timeline).
+      if (!firstPicture && bytes.some((value, i) => value !== 0 && i % 4 !== 3)) {
+        firstPicture = true;
+        performance.mark('contraband-first-picture');
+      }
+      if (Module.onPresent) Module.onPresent();
     },
     takeKey() {
       return keys.length > 0 ? keys.shift() : -1;
@@ -182,9 +293,9 @@ Module.web = (() => {
       const kept = signature();
       return kept !== null && kept !== storage.keptAs;
     },
-    storeDealerFile: store,
+    storeDealerFile: synchronize,
     async ended(report) {
-      await store();
+      await synchronize();
       if (Module.onGameEnd) Module.onGameEnd(report);
     },
 
@@ -214,10 +325,12 @@ Module.web = (() => {
     dealerFile() {
       return FS.readFile(kDealerFile);
     },
-    // Puts a dealer file from elsewhere in place of the page's, and keeps it.
+    // Puts a dealer file from elsewhere in place of the page's and the
+    // stored one.
     async replaceDealerFile(bytes) {
       FS.writeFile(kDealerFile, bytes);
-      await store();
+      storage.replaced = true;
+      await synchronize();
     },
   };
 })();

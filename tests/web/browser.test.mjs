@@ -7,8 +7,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {runHeadless} from './headless.mjs';
-import {openBrowser, openGame, press, readingsTaken, servePage, settle} from './page.mjs';
+import {root, runHeadless} from './headless.mjs';
+import {noteSays, openBrowser, openGame, press, readingsTaken, servePage, settle, startGame}
+  from './page.mjs';
 
 // Keys pressed and what they bring up; "\r" is Enter.
 const kFirstVisit = [
@@ -66,11 +67,20 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
   await t.test('a first visit: screens, tones and the dealer file', async () => {
     const browser = await openBrowser(profile);
     try {
-      const page = await openGame(browser, server.url);
+      const page = await openGame(browser, server.url, {start: false});
+      // The bytes loaded were counted against the compressed files' sizes.
+      const compressed = ['js', 'wasm', 'data']
+        .map((kind) => fs.statSync(path.join(root, 'build-web', `contraband.${kind}.gz`)).size)
+        .reduce((a, b) => a + b);
+      assert.equal(await page.evaluate(() => document.getElementById('progress').max), compressed);
+      assert.match(await page.textContent('#loading-text'), /^Loading… \d+ KB of \d+ KB$/);
+      assert.equal(await page.isVisible('#loading'), false);
+      assert.match(await page.textContent('#start'), /Press a key or tap to play\s+Buy cheap/);
       assert.equal(await page.evaluate(() => Module.web.audioState()), 'none',
         'audio starts only with a key');
+      await startGame(page);
+      await page.waitForFunction(() => Module.web.audioState() === 'running');
       const title = await play(page, kFirstVisit.slice(0, 3), Buffer.alloc(0));
-      assert.equal(await page.evaluate(() => Module.web.audioState()), 'running');
 
       // Alt+Enter is the page's: full screen on and off, and no key for the game
       // (an Enter at the main menu would beep, and the tones below would differ).
@@ -100,28 +110,45 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       stored = await clickAndDownload(page, '#download');
       assert.ok(stored.includes('"RICO"'), stored.toString('latin1'));
       assert.deepEqual(stored, bought.dealers, 'the page saved what the native game saves');
+
+      // A second with no tone puts the audio to rest; the next tone wakes it.
+      await page.waitForFunction(() => Module.web.audioState() === 'suspended', null,
+        {timeout: 5000});
+      await press(page, 'x'); // no key of the market's: it beeps
+      await page.waitForFunction((count) => Module.web.tonesPlayed().length > count, played.length);
+      assert.equal(await page.evaluate(() => Module.web.audioState()), 'running');
       assert.deepEqual(page.problems, []);
     } finally {
       await browser.close();
     }
   });
 
-  await t.test('the browser started again: the dealer comes back, the game ends', async () => {
+  await t.test('the browser started again: the dealer comes back, the game ends in full screen',
+    async () => {
     const browser = await openBrowser(profile);
     try {
       const page = await openGame(browser, server.url);
       const welcome = runHeadless(kReturn[0][0], stored);
       assert.notDeepEqual(welcome.screens, runHeadless(kReturn[0][0]).screens,
         'a dealer who comes back is greeted unlike a new one');
-      const closing = await play(page, kReturn, stored);
+      await play(page, kReturn.slice(0, -1), stored);
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
+      const keys = kReturn.slice(0, -1).map(([pressed]) => pressed).join('');
+      const closing = await play(page, kReturn.slice(-1), stored, keys);
       assert.equal(closing.dump.exit, 'quit');
       assert.equal(closing.dump.mode, 'text');
 
+      // The closing text and the way to start again show in full screen, at hand.
       const end = page.locator('#end');
       await end.waitFor({state: 'visible'});
       assert.equal(await page.textContent('#end-text'), 'The game has ended.');
-      await page.click('#restart');
+      assert.ok(await page.evaluate(() =>
+        document.fullscreenElement.contains(document.getElementById('end'))));
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+      await page.keyboard.press('Enter');
       await page.waitForFunction(() => window.Module && Module.calledRun);
+      await startGame(page);
       assert.equal((await settle(page, () => runHeadless(''))).count, 0,
         'start again shows the title');
       assert.equal(await end.isVisible(), false);
@@ -131,21 +158,33 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
     }
   });
 
-  await t.test('a loaded dealer file replaces the dealers kept; an error stop is told', async () => {
+  await t.test('only a dealer file replaces the dealers kept, for one undo; an error stop is told',
+    async () => {
     const lucky = runHeadless('xxsLUCKY\ry').dealers;
     const browser = await openBrowser(profile);
     try {
       const page = await openGame(browser, server.url);
-      const asked = [];
-      page.on('dialog', (dialog) => {
-        asked.push(dialog.message());
-        dialog.accept();
-      });
-      await page.setInputFiles('#upload-file', {name: 'dealers.dat', mimeType: 'text/plain',
-        buffer: lucky});
-      await page.waitForFunction(() => document.getElementById('note').textContent.includes('loaded'));
-      assert.equal(asked.length, 1, 'the dealers kept here are replaced only when asked');
+      const load = (name, buffer) => page.setInputFiles('#upload-file', {name, buffer,
+        mimeType: 'application/octet-stream'});
+      const picture = fs.readFileSync(path.join(root, 'build-web', 'icon-32.png'));
+      await load('picture.png', picture);
+      await noteSays(page, 'picture.png is not a dealer file (line 1 is not a dealer');
+      await load('two.dat', Buffer.concat([lucky, Buffer.from('"X","short",1\r\n')]));
+      await noteSays(page, 'two.dat is not a dealer file (line 2 is not a dealer: its rank code');
+      assert.deepEqual(await clickAndDownload(page, '#download'), stored, 'nothing changed');
+      assert.equal(await page.isVisible('#undo'), false);
+
+      await load('dealers.dat', lucky);
+      await noteSays(page, 'Dealers loaded from dealers.dat.');
       assert.deepEqual(await clickAndDownload(page, '#download'), lucky);
+      await page.click('#undo');
+      await noteSays(page, 'The dealers from before the load are back.');
+      assert.deepEqual(await clickAndDownload(page, '#download'), stored);
+      assert.equal(await page.isVisible('#undo'), false, 'one undo');
+      await load('dealers.dat', lucky);
+      await noteSays(page, 'Dealers loaded from dealers.dat.');
+      await page.waitForFunction(() => document.getElementById('note').textContent === '',
+        null, {timeout: 10000});
       await play(page, [['xxsLUCKY\r', 'the welcome back of the loaded dealer'],
         ['x', 'Miami']], lucky);
 
@@ -160,6 +199,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       }
       assert.equal(await page.textContent('#end-text'),
         'The game stopped: File not found: drugs.000');
+      assert.equal(await page.textContent('#note'), '', 'the error is told once, in the end box');
     } finally {
       await browser.close();
     }
@@ -175,8 +215,10 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
         };
       });
       const page = await openGame(browser, server.url);
-      await page.waitForFunction(() => document.getElementById('note').textContent
-        .includes('dealers.dat lasts only as long as this page'));
+      await noteSays(page, 'dealers.dat lasts only as long as this page');
+      // Nothing to download yet: the page says so instead of giving an empty file.
+      await page.click('#download');
+      await noteSays(page, 'There are no dealers yet');
       await play(page, kFirstVisit.slice(0, 6), Buffer.alloc(0));
     } finally {
       await browser.close();

@@ -36,15 +36,30 @@ export async function openBrowser(profile, viewport = {width: 1024, height: 800}
   });
 }
 
-// Opens the game, ready for keys.
-export async function openGame(browser, url) {
-  const page = browser.pages()[0] || await browser.newPage();
+// Opens the game in the browser's first tab (or a new one), and with `start`
+// presses the first key, which only takes the invitation away: then it is
+// ready for the game's keys.
+export async function openGame(browser, url, {start = true, newTab = false} = {}) {
+  const page = (!newTab && browser.pages()[0]) || await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   await page.goto(`${url}index.html`);
   await page.waitForFunction(() => window.Module && Module.calledRun);
   page.problems = problems;
+  if (start) await startGame(page);
   return page;
+}
+
+export async function startGame(page) {
+  await page.locator('#start').waitFor({state: 'visible'});
+  await page.keyboard.press('Space');
+  await page.locator('#start').waitFor({state: 'hidden'});
+}
+
+// Waits for the note under the picture to say `text`.
+export function noteSays(page, text) {
+  return page.waitForFunction((said) => document.getElementById('note').textContent.includes(said),
+    text);
 }
 
 // Presses keys as a player types them; "\r" is Enter.

@@ -1,0 +1,184 @@
+// The page as a visitor meets it: opened wrongly or half there, two tabs at
+// once, without the network, over a slow link, and its pixels on the screen.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {root, runHeadless} from './headless.mjs';
+import {openBrowser, openGame, press, servePage, settle} from './page.mjs';
+
+let server;
+const profiles = [];
+before(async () => {
+  server = await servePage();
+});
+after(() => {
+  server.stop();
+  for (const profile of profiles) fs.rmSync(profile, {recursive: true, force: true});
+});
+
+// A browser with a profile of its own, closed after `use`.
+async function withBrowser(use, viewport) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-page-'));
+  profiles.push(profile);
+  const browser = await openBrowser(profile, viewport);
+  try {
+    return await use(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Plays `keys` and waits until the page shows what the native game shows.
+async function playTo(page, keys, dealers = Buffer.alloc(0)) {
+  await press(page, keys);
+  const {count} = await settle(page, (readings) => runHeadless(keys, dealers, readings));
+  assert.equal(count, 0, `the page's pixels differ from the native game's after ${keys}`);
+}
+
+function dealerFile(page) {
+  return page.evaluate(() => Array.from(Module.web.dealerFile()));
+}
+
+test('a page opened as a file, or with a file missing, says what to do', async () => {
+  await withBrowser(async (browser) => {
+    const page = browser.pages()[0];
+    await page.goto(`file://${path.join(root, 'build-web', 'index.html')}`);
+    const said = await page.textContent('#loading');
+    assert.match(said, /has to come from a web server.*python3 -m http\.server/s);
+    assert.doesNotMatch(said, /ASSERTIONS/);
+
+    await page.route('**/contraband.data.gz', (route) => route.fulfill({status: 404}));
+    await page.goto(`${server.url}index.html`);
+    await page.waitForFunction(() =>
+      document.getElementById('loading-text').textContent.includes('cannot start'));
+    assert.equal(await page.textContent('#loading-text'), 'The page cannot start: ' +
+      'contraband.data.gz is missing from the page\'s folder on the web server (404).');
+  });
+});
+
+test('two tabs each make a dealer: both are kept', async () => {
+  await withBrowser(async (browser) => {
+    const first = await openGame(browser, server.url);
+    const second = await openGame(browser, server.url, {newTab: true});
+    await first.bringToFront();
+    await playTo(first, 'xxsRICO\ry');
+    await second.bringToFront();
+    await playTo(second, 'xxsLUCKY\ry');
+    const kept = Buffer.from(await dealerFile(second)).toString('latin1');
+    assert.match(kept, /^"LUCKY",.*\r\n"RICO",.*\r\n$/s);
+    // The first tab heard of the second one's dealer at once.
+    await first.waitForFunction((length) => Module.web.dealerFile().length === length, kept.length);
+    // And a third tab opened now finds both.
+    const third = await openGame(browser, server.url, {newTab: true});
+    assert.equal(Buffer.from(await dealerFile(third)).toString('latin1'), kept);
+  });
+});
+
+test('once loaded, the page plays with the network off', async () => {
+  await withBrowser(async (browser) => {
+    const page = await openGame(browser, server.url, {start: false});
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.calledRun);
+    await page.keyboard.press('Space');
+    await playTo(page, 'xxsRICO\ry');
+    const cached = await page.evaluate(async () => (await caches.keys()));
+    assert.equal(cached.length, 1, 'one cache, named after the build');
+    assert.match(cached[0], /^contraband-[0-9a-f]{16}$/);
+  });
+});
+
+// 1.6 Mbit/s and 150 ms round trips, as Chromium's network throttling makes them.
+const kLinkBytesPerSecond = 1.6e6 / 8;
+const kRoundTripMs = 150;
+
+test('over a slow link, the first picture comes soon after the last byte', async (t) => {
+  await withBrowser(async (browser) => {
+    const page = browser.pages()[0];
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: kRoundTripMs,
+      downloadThroughput: kLinkBytesPerSecond, uploadThroughput: kLinkBytesPerSecond});
+    await page.goto(`${server.url}index.html`);
+    await page.waitForFunction(() =>
+      performance.getEntriesByName('contraband-first-picture').length > 0, null, {timeout: 60000});
+    const {firstPicture, fetched} = await page.evaluate(() => ({
+      firstPicture: performance.getEntriesByName('contraband-first-picture')[0].startTime,
+      fetched: performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+        .map((entry) => [entry.name.replace(/.*\//, ''), entry.encodedBodySize]),
+    }));
+    const names = fetched.map(([name]) => name);
+    for (const name of ['contraband.wasm', 'contraband.data', 'contraband.js']) {
+      assert.ok(names.includes(`${name}.gz`) && !names.includes(name), names.join(' '));
+    }
+    const bytes = fetched.reduce((sum, [, size]) => sum + size, 0);
+    const floor = (1000 * bytes) / kLinkBytesPerSecond;
+    t.diagnostic(`first picture ${Math.round(firstPicture)} ms; ${bytes} bytes over the link ` +
+      `take ${Math.round(floor)} ms: ${(firstPicture / floor).toFixed(2)} times the floor`);
+    assert.ok(firstPicture > floor, 'the measure is of the throttled link');
+  });
+});
+
+// The widths of the picture's columns on the screen, in screen pixels: the
+// picture is made of alternating black and white columns (or rows), and each
+// column's width is the whiteness it leaves on a line across the screen.
+async function shownWidths(page, scaling, across) {
+  return page.evaluate(([mode, columns]) => {
+    const picture = Module.canvas;
+    const context = picture.getContext('2d');
+    const image = context.createImageData(picture.width, picture.height);
+    for (let y = 0; y < picture.height; ++y) {
+      for (let x = 0; x < picture.width; ++x) {
+        const white = (columns ? x : y) % 2 === 0 ? 255 : 0;
+        image.data.set([white, white, white, 255], 4 * (y * picture.width + x));
+      }
+    }
+    context.putImageData(image, 0, 0);
+    const choice = document.getElementById('scaling');
+    choice.value = mode;
+    choice.dispatchEvent(new Event('change'));
+    const screen = document.getElementById('screen');
+    const shown = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    const length = columns ? screen.width : screen.height;
+    const at = (i) => 4 * (columns ? (screen.height >> 1) * screen.width + i
+                                   : i * screen.width + (screen.width >> 1));
+    // Whiteness from one black column's middle to the next's is one white column.
+    const lines = [];
+    for (let i = 0; i < length; ++i) lines.push(shown[at(i)] / 255);
+    const widths = [];
+    const count = columns ? picture.width : picture.height;
+    for (let black = 1; black + 2 < count; black += 2) {
+      const from = Math.floor(((black + 0.5) * length) / count);
+      const to = Math.floor(((black + 2.5) * length) / count);
+      widths.push(lines.slice(from, to).reduce((a, b) => a + b, 0));
+    }
+    return {widths, width: screen.width, height: screen.height};
+  }, [scaling, across === 'columns']);
+}
+
+const spread = (widths) => Math.max(...widths) - Math.min(...widths);
+
+test('every pixel of the picture shows the same size, in the 4:3 of the screen', async () => {
+  await withBrowser(async (browser) => {
+    const page = await openGame(browser, server.url, {start: false});
+    assert.equal((await settle(page, () => runHeadless(''))).count, 0, 'the title is up');
+    for (const across of ['columns', 'rows']) {
+      const nearest = await shownWidths(page, 'nearest', across);
+      assert.ok(spread(nearest.widths) >= 1, `nearest: uneven ${across}, ${nearest.widths}`);
+      const sharp = await shownWidths(page, 'sharp', across);
+      assert.equal(sharp.width, nearest.width);
+      assert.ok(Math.abs(sharp.width / sharp.height - 4 / 3) < 0.01, `${sharp.width}x${sharp.height}`);
+      assert.ok(spread(sharp.widths) < 0.2, `sharp ${across}: ${sharp.widths}`);
+      const whole = await shownWidths(page, 'integer', across);
+      assert.equal(spread(whole.widths), 0, `integer ${across}: ${whole.widths}`);
+      assert.ok(Number.isInteger(whole.widths[0]) && whole.widths[0] >= 2);
+    }
+    // The choice is kept for the next visit.
+    await page.reload();
+    assert.equal(await page.inputValue('#scaling'), 'integer');
+  }, {width: 1280, height: 720});
+});
