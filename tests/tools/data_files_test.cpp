@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "presentation/display.h"
@@ -131,6 +133,87 @@ TEST(DataFiles, MiscPiecesUseOnlyTheirAllowedEntriesAndAreDrawn) {
     }
 }
 
+// Runs of neighbouring columns holding anything but `blank` between rows y1 and y2 and
+// columns x1 and x2, each as its first and last column.
+std::vector<std::pair<int, int>> drawnRuns(const Bytes& picture, int x1, int x2, int y1, int y2,
+                                           const std::function<bool(int)>& blank) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = x1; x <= x2; ++x) {
+        bool drawn = false;
+        for (int y = y1; y <= y2 && !drawn; ++y) drawn = !blank(pixel(picture, x, y));
+        if (!drawn) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// On each item's row: the list's border, the key cap, the icon and the name, each apart.
+// Each label of the help panel sits close after its own key cap and clearly apart from
+// what follows it (the next column's cap, or the panel's edge), inside the panel.
+TEST(DataFiles, HelpPanelLabelsKeepClearOfTheNextKeyAndTheEdge) {
+    constexpr int kWhite = 15, kKeyFace = 29, kKeyShadow = 32;
+    const Rect panel = panel_places::kHelp.grab;
+    const Bytes misc = dataOf("misc.000");
+    ASSERT_EQ(misc.size(), std::size_t(kScreenBytes));
+    auto hasLabel = [&](int y) {
+        for (int x = panel.x1; x <= panel.x2; ++x)
+            if (pixel(misc, x, y) == kWhite) return true;
+        return false;
+    };
+    int labels = 0;
+    for (int y = panel.y1 + 1; y <= panel.y2; ++y) {
+        if (!hasLabel(y) || hasLabel(y - 1)) continue;
+        // A band of label rows starts here; their caps reach a row or two higher and lower.
+        int bottom = y;
+        while (bottom < panel.y2 && hasLabel(bottom + 1)) ++bottom;
+        const auto ink =
+            drawnRuns(misc, panel.x1, panel.x2, y, bottom, [](int p) { return p != kWhite; });
+        const auto caps = drawnRuns(misc, panel.x1, panel.x2, y - 2, bottom + 2,
+                                    [](int p) { return p != kKeyFace && p != kKeyShadow; });
+        ASSERT_FALSE(caps.empty());
+        for (std::size_t k = 0; k < caps.size(); ++k) {
+            SCOPED_TRACE("row " + std::to_string(y) + ", key " + std::to_string(k));
+            const int from = caps[k].second;
+            const int to = k + 1 < caps.size() ? caps[k + 1].first : panel.x2 - 1;  // the bevel
+            int first = -1, last = -1;
+            for (const auto& [a, b] : ink)
+                if (a > from && b < to) {
+                    if (first < 0) first = a;
+                    last = b;
+                }
+            ASSERT_GE(first, 0) << "no label after the key";
+            const int before = first - from - 1, after = to - last - 1;
+            EXPECT_GE(before, 2);
+            EXPECT_GE(after, before + 2);
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 8);
+}
+
+TEST(DataFiles, MarketIconsStandApartFromTheNames) {
+    constexpr int kIconWidth = 16;
+    std::set<int> nameStarts;
+    for (const MarketInfo& market : kMarkets) {
+        const Bytes picture = dataOf(std::string(market.marketPicture) + ".000");
+        ASSERT_EQ(picture.size(), std::size_t(kScreenBytes));
+        for (const Item& item : itemsOf(market.market)) {
+            SCOPED_TRACE(std::string(market.marketPicture) + " row " +
+                         std::to_string(item.priceRow));
+            const int top = (item.priceRow - 1) * 8;
+            const auto runs =
+                drawnRuns(picture, 0, 32 * 8, top, top + 7, [](int p) { return p == 0; });
+            ASSERT_GE(runs.size(), 4u);
+            EXPECT_LE(runs[2].second - runs[2].first + 1, kIconWidth) << "icon touches the name";
+            nameStarts.insert(runs[3].first);
+        }
+    }
+    EXPECT_EQ(nameStarts.size(), 1u) << "the names start in one column";
+}
+
 TEST(DataFiles, MarketPriceCellsAndDialogRowsArePlainBlack) {
     for (const MarketInfo& market : kMarkets) {
         const std::string name(market.marketPicture);
@@ -177,6 +260,26 @@ TEST(DataFiles, EveryScenePictureIsDrawnInItsOwnColours) {
             if (p >= kInterfaceEntries) own.insert(p);
         EXPECT_GE(own.size(), 12u) << name;
     }
+}
+
+// The about screen's text ends well above the row of goods under it, in the black well.
+TEST(DataFiles, AboutTextEndsAboveTheGoods) {
+    constexpr int kYellow = 14, kCream = 33;
+    const Rect well{12, 42, kScreenWidth - 13, kScreenHeight - 26};
+    const Bytes about = dataOf("about.000");
+    ASSERT_EQ(about.size(), std::size_t(kScreenBytes));
+    int textBottom = -1, goodsTop = -1;
+    for (int y = well.y1; y <= well.y2; ++y)
+        for (int x = well.x1; x <= well.x2; ++x) {
+            const int p = pixel(about, x, y);
+            ASSERT_TRUE(p == 0 || p == kYellow || p == kCream || p >= kInterfaceEntries)
+                << "at " << x << "," << y;
+            if (p == kYellow || p == kCream) textBottom = y;
+            if (p >= kInterfaceEntries && goodsTop < 0) goodsTop = y;
+        }
+    ASSERT_GT(textBottom, 0);
+    ASSERT_GT(goodsTop, 0);
+    EXPECT_GE(goodsTop - textBottom - 1, 4) << "text ends at " << textBottom;
 }
 
 TEST(DataFiles, ClosingTextFillsTheTopRowsAndLeavesTheRestForThePrompt) {

@@ -7,6 +7,11 @@
 #include "widgets.h"
 
 namespace datagen {
+namespace {
+
+constexpr int kWellTop = 42, kWellBottom = kScreenHeight - 26;
+
+}  // namespace
 
 Picture makeAbout() {
     Picture p;
@@ -23,7 +28,7 @@ Picture makeAbout() {
                .shadow = ui::kBlack,
                .spacing = 2});
     drawPlate(c, 6, 36, kScreenWidth - 7, kScreenHeight - 7);
-    drawWell(c, 12, 42, kScreenWidth - 13, kScreenHeight - 26);
+    drawWell(c, 12, kWellTop, kScreenWidth - 13, kWellBottom);
     const char* lines[] = {
         "You are a small-time dealer with",
         "$100 and a name to make.",
@@ -39,12 +44,14 @@ Picture makeAbout() {
         "game lasts; finish to be promoted.",
         "The richest dealer tops the list.",
     };
-    int y = 46;
+    // A blank line between paragraphs is half a line, so the text ends well above the goods.
+    int y = kWellTop + 4;
     for (const char* line : lines) {
         drawText(c, 20, y, line, y < 62 ? ui::kYellow : ui::kCream);
-        y += 9;
+        y += *line ? 9 : 4;
     }
-    // A row of the goods on offer under the text.
+    // A row of the goods on offer under the text, as far above the well's foot as the
+    // text is below its top.
     const GoodsColours goods = makeGoodsColours(p.palette);
     const IconDrawer icons[] = {drawLeaf,
                                 drawBlotter,
@@ -56,7 +63,8 @@ Picture makeAbout() {
                                 drawCartonIn<&GoodsColours::blue>,
                                 drawBills};
     const int step = 28, first = kScreenWidth / 2 - step * 9 / 2 + (step - kIconWidth) / 2;
-    for (int i = 0; i < 9; ++i) icons[i](c, first + step * i, 163, goods);
+    const int iconsTop = kWellBottom - 3 - kIconHeight;
+    for (int i = 0; i < 9; ++i) icons[i](c, first + step * i, iconsTop, goods);
     drawTextCentred(c, kScreenWidth / 2, kScreenHeight - 20, "Press any key", ui::kLightGrey);
     return p;
 }

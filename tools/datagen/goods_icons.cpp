@@ -27,13 +27,16 @@ void drawCarton(Canvas& c, int x, int y, Ramp colour, const GoodsColours& g) {
 void drawCase(Canvas& c, int x, int y, Ramp glass, const GoodsColours& g) {
     for (int k = 0; k < 4; ++k) {
         const int bx = x + 1 + 4 * k;
-        fillRect(c, bx, y, bx + 1, y + 3, glass[1]);
-        fillRect(c, bx, y + 3, bx + 2, y + 6, lit(glass, bx, y, 3, 7));
+        fillRect(c, bx, y, bx + 1, y + 2, glass[1]);
+        fillRect(c, bx, y + 2, bx + 2, y + 5, lit(glass, bx, y, 3, 6));
     }
-    fillRect(c, x, y + 6, x + 15, y + 11, lit(g.brown, x, y + 6, 16, 6));
-    hline(c, x, x + 15, y + 6, g.brown[g.brown.count - 1]);
-    drawText(c, x + 4, y + 5, "24", g.brown[0]);
-    recolour(c, x, y + 11, x + 15, y + 12, g.brown[0], g.brown[1]);
+    fillRect(c, x, y + 5, x + 15, y + 11, lit(g.brown, x, y + 5, 16, 7));
+    hline(c, x, x + 15, y + 5, g.brown[g.brown.count - 1]);
+    // "24" stencilled small on the side, so that the mark stays on the crate.
+    const char* const digits[] = {"111001111100111", "101101111001001"};
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < 15; ++i)
+            if (digits[d][i] == '1') c.set(x + 4 + 5 * d + i % 3, y + 6 + i / 3, g.brown[0]);
 }
 
 GoodsColours makeGoodsColours(Palette& p) {

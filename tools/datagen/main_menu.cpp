@@ -2,6 +2,7 @@
 // night, the game's name, and the menu keys on a plate.
 
 #include <cmath>
+#include <utility>
 
 #include "pictures.h"
 #include "scenery.h"
@@ -15,13 +16,23 @@ constexpr int kStreet = 160;
 
 struct NightColours {
     Ramp sky, towers, street, light, coat;
+    // The sky's and the towers' ramps running on into the lamp's light.
+    Ramp skyLit, towersLit;
     int windowLit, windowDark;
 };
+
+// `night` running on into the lamp's light: `count` more entries, made right after it.
+Ramp runIntoLamplight(Palette& p, Ramp night, Rgb next, int count) {
+    p.ramp({next, {46, 38, 26}, {63, 58, 40}}, count);
+    return {night.first, night.count + count};
+}
 
 NightColours makeColours(Palette& p) {
     NightColours n;
     n.sky = p.ramp({{1, 1, 6}, {6, 5, 18}, {18, 10, 30}}, 14);
+    n.skyLit = runIntoLamplight(p, n.sky, {22, 14, 30}, 12);
     n.towers = p.ramp({{2, 2, 6}, {8, 8, 16}, {16, 15, 26}}, 8);
+    n.towersLit = runIntoLamplight(p, n.towers, {20, 18, 28}, 12);
     n.street = p.ramp({{3, 3, 6}, {12, 12, 16}, {26, 24, 22}}, 10);
     n.light = p.ramp({{8, 7, 10}, {30, 26, 18}, {63, 58, 38}}, 10);
     n.coat = p.ramp({{4, 3, 3}, {16, 12, 8}, {30, 24, 16}}, 6);
@@ -47,15 +58,32 @@ void drawSkyline(Canvas& c, const NightColours& n) {
     }
 }
 
-// The lamp: a halo round its head and a pool of light on the wet street.
+// The lamp's light on the sky and the towers round its head: each of their pixels moves up
+// its own ramp towards the lamp's colour, the more the nearer it is, so the scene shows
+// through a smooth glow. Dark windows light up as the towers do, lit ones keep their colour
+// until the glow outshines them.
+void drawGlow(Canvas& c, const NightColours& n, int cx, int cy, double radius) {
+    const int reach = int(radius);
+    for (int y = cy - reach; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x) {
+            const double d = std::hypot(x - cx, (y - cy) * 1.2) / radius;
+            if (d >= 1 || !Canvas::inside(x, y)) continue;
+            const double glow = std::pow(1 - d, 1.2);
+            int pixel = c.at(x, y);
+            if (pixel == n.windowDark || (pixel == n.windowLit && glow > 0.8)) pixel = n.towers[1];
+            for (const auto& [night, lit] : {std::pair{n.sky, n.skyLit}, {n.towers, n.towersLit}}) {
+                const int step = pixel - night.first;
+                if (step < 0 || step >= night.count) continue;
+                const double from = double(step) / (lit.count - 1);
+                c.set(x, y, lit.at(from + (1 - from) * glow, x, y));
+            }
+        }
+}
+
+// The lamp: a glow round its head and a pool of light on the wet street.
 void drawLamp(Canvas& c, const NightColours& n, int x) {
     const int top = 96;
-    for (int y = top - 30; y < top + 30; ++y)
-        for (int px = x - 30; px < x + 30; ++px) {
-            const double glow = 1 - std::hypot(px - x, (y - top - 4) * 1.2) / 30;
-            if (glow > 0 && bayer(px, y) < int(glow * 20))
-                c.set(px, y, n.light.at(glow * 0.8, px, y));
-        }
+    drawGlow(c, n, x, top + 4, 34);
     fillEllipse(c, x, 184, 46, 11, [&](int px, int y) {
         return n.light.at(0.7 - std::hypot((px - x) / 46.0, (y - 184) / 11.0) * 0.7, px, y);
     });

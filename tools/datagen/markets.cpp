@@ -115,6 +115,15 @@ void barScene(Canvas& c, Palette& p, Scene& s) {
         fillRect(c, x + 12, 26, x + 19, 39, s.accent.shade(0.45));
         fillRect(c, x + 12, 23, x + 19, 26, s.accent[5]);
     }
+    // The name hangs on a dark board, so that no froth or glass shows inside its letters.
+    for (int x : {104, 215}) vline(c, x, 0, 4, s.accent[0]);
+    fillRect(c, 84, 5, 235, 39, [&](int x, int y) {
+        return s.back.at((y - 5) % 7 == 6 ? 0.0 : 0.12 + 0.08 * (hash(x / 19, (y - 5) / 7) % 2), x,
+                         y);
+    });
+    hline(c, 84, 235, 5, s.back[4]);
+    vline(c, 84, 5, 39, s.back[3]);
+    vline(c, 235, 5, 39, s.back[0]);
 }
 
 // A back-room warehouse of stencilled crates.

@@ -61,11 +61,15 @@ void drawHelpPanel(Canvas& c, Rect r) {
     drawPlateTitle(c, r.x1 + 2, r.y1 + 2, r.x2 - 2, "CITY KEYS");
     const KeyLabel moves[] = {{'t', "Travel"}, {'h', "Help"}, {'i', "Inventory"}, {'q', "Quit"}};
     const KeyLabel markets[] = {{'d', "Drugs"}, {'c', "Cigs"}, {'o', "Others"}, {'b', "Beer"}};
-    // Two columns of "Inventory" and "Others" only just fit the panel: the
-    // labels hug their caps so that a clear gap stays between the columns.
+    // "Inventory" and "Others" only just fit side by side: every label starts two pixels
+    // after its cap, whatever its first letter, so that the gap after "Inventory" and the
+    // one after "Others" stay clearly wider and each label reads with its own key.
+    auto drawTight = [&](int x, int y, const KeyLabel& key) {
+        drawKey(c, x, y, key, ui::kWhite, 2 - leadingBlank(key.label));
+    };
     for (int i = 0; i < 4; ++i) {
-        drawKey(c, r.x1 + 4, r.y1 + 18 + 12 * i, moves[i], ui::kWhite, 2);
-        drawKey(c, r.x1 + 93, r.y1 + 18 + 12 * i, markets[i], ui::kWhite, 2);
+        drawTight(r.x1 + 4, r.y1 + 18 + 12 * i, moves[i]);
+        drawTight(r.x1 + 92, r.y1 + 18 + 12 * i, markets[i]);
     }
 }
 

@@ -83,11 +83,12 @@ void drawBridge(Canvas& c, const MontrealColours& m) {
         const double f = (x - 190) / 72.0;
         return kDeck - 26 * std::sin(3.14159 * f);
     };
-    for (int x = 186; x <= 266; ++x) {
-        const int top = x < 190 || x > 262 ? kDeck - 3 : int(archTop(x));
+    for (int x = 190; x <= 262; ++x) {
+        const int top = int(archTop(x));
         vline(c, x, top, top + 1, m.bridge[5]);
     }
-    for (int x = 190; x <= 262; x += 8) {
+    // Panels between the piers only: the last one ends on the right pier.
+    for (int x = 190; x < 262; x += 8) {
         const int top = int(archTop(x)), next = int(archTop(x + 8));
         vline(c, x, top, kDeck, m.bridge[3]);
         line(c, x, top, x + 8, kDeck, m.bridge[2]);
@@ -97,6 +98,7 @@ void drawBridge(Canvas& c, const MontrealColours& m) {
         vline(c, x, kDeck - 10, kDeck, m.bridge[3]);
         line(c, x, kDeck - 10, x + 6, kDeck, m.bridge[2]);
     }
+    hline(c, 266, kScreenWidth - 1, kDeck - 10, m.bridge[4]);
     for (int x = 150; x < 186; x += 6) line(c, x, kDeck, x + 6, kDeck - 6, m.bridge[2]);
     hline(c, 150, kScreenWidth - 1, kDeck - 6, m.bridge[4]);
     fillRect(c, 150, kDeck, kScreenWidth - 1, kDeck + 2, m.bridge[1]);

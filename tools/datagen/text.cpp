@@ -38,6 +38,14 @@ Mask textMask(std::string_view text, int scaleX, int scaleY, int spacing) {
     return m;
 }
 
+int leadingBlank(std::string_view text) {
+    const Mask m = textMask(text, 1, 1);
+    for (int x = 0; x < m.width; ++x)
+        for (int y = 0; y < m.height; ++y)
+            if (m.at(x, y)) return x;
+    return m.width;
+}
+
 void stamp(Canvas& c, const Mask& m, int x, int y, const Paint& p) {
     for (int my = 0; my < m.height; ++my)
         for (int mx = 0; mx < m.width; ++mx)

@@ -25,6 +25,8 @@ struct Mask {
 };
 
 int textWidth(std::string_view text, int scaleX = 1, int spacing = 0);
+// The blank columns before the first inked one of `text` at 8x8 (its first letter's bearing).
+int leadingBlank(std::string_view text);
 // `text` at 8x8 cells (times the scales), pixel (x, y) the top-left of the first cell.
 Mask textMask(std::string_view text, int scaleX, int scaleY, int spacing = 0);
 void stamp(Canvas& c, const Mask& m, int x, int y, const Paint& p);
