@@ -1,8 +1,8 @@
 #!/bin/sh
 # Starts Contraband in the player's game folder, where the game finds its
 # pictures and keeps the player's dealers.dat, settings and screenshots.
-# The data files come from the installed share/contraband beside this
-# launcher's bin/, or from CONTRABAND_DATA_DIR when that is set.
+# The game and its data files come from lib/games/contraband and share/contraband
+# beside this launcher's games/ (the data from CONTRABAND_DATA_DIR when that is set).
 set -eu
 here=$(dirname "$(readlink -f "$0")")
 data=${CONTRABAND_DATA_DIR:-$here/../share/contraband}
@@ -23,4 +23,4 @@ cp "$data"/*.000 "$data"/*.plt "$folder"/
 # The player's dealers are never touched: an empty file is made only when none exists.
 [ -e "$folder/dealers.dat" ] || : >"$folder/dealers.dat"
 cd "$folder"
-exec "$here/contraband-game" "$@"
+exec "$here/../lib/games/contraband/contraband-game" "$@"

@@ -18,12 +18,17 @@ namespace {
 
 // The longest single sleep; a longer wait is made of several.
 constexpr double kLongestSleepSeconds = 3600;
+// The window's class, which the desktop entry names (StartupWMClass) so that a
+// dock shows the window as the menu's game. SDL would take the program's file name.
+constexpr const char* kWindowClass = "contraband";
 
 // Owns SDL itself, so that it is shut down after everything that used it.
 struct SdlSession {
     explicit SdlSession(bool chatty) : verbose(chatty) {
         if (verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
         const QuietStderr quiet(verbose);
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
         started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     ~SdlSession() {

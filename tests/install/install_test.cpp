@@ -32,7 +32,7 @@ class Installed : public ::testing::Test {
         fs::create_directories(run);
         const std::string command =
             "env -u XDG_DATA_HOME -u CONTRABAND_DATA_DIR HOME=" + shellQuote(home.string()) + " " +
-            environment + " " + shellQuote((usr() / "bin" / "contraband").string()) + " " +
+            environment + " " + shellQuote((usr() / "games" / "contraband").string()) + " " +
             arguments + " >" + shellQuote((run / "out").string()) + " 2>" +
             shellQuote((run / "err").string());
         const int raw = std::system(command.c_str());
@@ -50,16 +50,18 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
     ASSERT_TRUE(installed);
     for (const char* file :
-         {"bin/contraband", "bin/contraband-game", "share/contraband/misc.000",
+         {"games/contraband", "lib/games/contraband/contraband-game", "share/contraband/misc.000",
           "share/contraband/misc.plt", "share/contraband/outro2.000",
           "share/applications/contraband.desktop", "share/icons/hicolor/32x32/apps/contraband.png",
           "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
-          "share/metainfo/contraband.metainfo.xml"})
+          "share/metainfo/io.github.contraband_game.contraband.metainfo.xml",
+          "share/doc/contraband/copyright", "share/doc/contraband/changelog.gz"})
         EXPECT_TRUE(fs::is_regular_file(usr() / file)) << file;
     EXPECT_FALSE(fs::exists(usr() / "share/contraband/dealers.dat")) << "dealers are the player's";
-    EXPECT_NE(
-        fileBytes(usr() / "share/applications/contraband.desktop").find("\nExec=contraband\n"),
-        std::string::npos);
+    EXPECT_NE(fileBytes(usr() / "share/applications/contraband.desktop")
+                  .find("\nExec=/usr/games/contraband\n"),
+              std::string::npos)
+        << "the menu starts the launcher by its full path, without the staging root";
 }
 
 TEST_F(Installed, TheLauncherMakesAFreshPlayersFolderAndStartsTheGameThere) {
