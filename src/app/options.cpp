@@ -100,7 +100,8 @@ bool takeSwitch(const std::string& name, Options& options) {
 
 bool takesValue(const std::string& name) {
     return name == "--keys" || name == "--clock" || name == "--dump" || name == "--record" ||
-           name == "--replay" || name == "--window-scale" || name == "--volume";
+           name == "--replay" || name == "--window-scale" || name == "--volume" ||
+           name == "--scaling";
 }
 
 // Gives why the value is refused, or nothing.
@@ -123,6 +124,9 @@ std::string takeValue(const std::string& name, const std::string& value, Options
     } else if (name == "--window-scale") {
         options.windowScale = parseWhole(value, 1, kLargestWindowScale);
         if (!options.windowScale) return "--window-scale needs a whole number from 1 to 10";
+    } else if (name == "--scaling") {
+        options.scaling = scalingNamed(value);
+        if (!options.scaling) return "--scaling needs integer, sharp or nearest";
     } else {
         options.volume = parseWhole(value, 0, kLoudestVolume);
         if (!options.volume) return "--volume needs a whole number from 0 to 100";
@@ -158,6 +162,7 @@ PlayerSettings withOptions(PlayerSettings settings, const Options& options) {
     settings.windowScale = options.windowScale.value_or(settings.windowScale);
     settings.volume = options.volume.value_or(settings.volume);
     settings.mute = options.mute.value_or(settings.mute);
+    settings.scaling = options.scaling.value_or(settings.scaling);
     return settings;
 }
 
@@ -195,6 +200,9 @@ Options:
   --window-scale N      open the window at N times 320x240 (1 to 10; 3 unless set)
   --volume N            loudness of the beeps, 0 to 100 (40 unless set)
   --mute                start with the sound off (every beep keeps its time)
+  --scaling MODE        how the picture fills the window: sharp (every pixel the same
+                        size, smoothed at the edges; the default), integer (whole
+                        multiples only) or nearest (unsmoothed, some pixels wider)
   --verbose             let the sound and video libraries report on stderr
   -h, --help            show this help and end
   --version             show the version and end

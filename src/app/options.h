@@ -21,6 +21,7 @@ struct Options {
     std::optional<int> windowScale;
     std::optional<int> volume;
     std::optional<bool> mute;
+    std::optional<Scaling> scaling;
     std::vector<std::uint8_t> keys;
     std::optional<double> clockSeconds;
     std::optional<std::string> dumpPrefix;

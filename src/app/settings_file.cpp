@@ -26,6 +26,7 @@ std::optional<bool> parseYesNo(std::string_view value) {
 bool takeSetting(std::string_view name, std::string_view value, PlayerSettings& settings) {
     std::optional<bool> flag;
     std::optional<int> number;
+    std::optional<Scaling> scaling;
     if (name == "fullscreen" && (flag = parseYesNo(value))) {
         settings.fullscreen = *flag;
     } else if (name == "mute" && (flag = parseYesNo(value))) {
@@ -34,6 +35,8 @@ bool takeSetting(std::string_view name, std::string_view value, PlayerSettings& 
         settings.windowScale = *number;
     } else if (name == "volume" && (number = parseWhole(value, 0, kLoudestVolume))) {
         settings.volume = *number;
+    } else if (name == "scaling" && (scaling = scalingNamed(value))) {
+        settings.scaling = *scaling;
     } else {
         return false;
     }
@@ -52,7 +55,8 @@ std::string formatSettings(const PlayerSettings& settings) {
         << "fullscreen = " << yesNo(settings.fullscreen) << "\n"
         << "window-scale = " << settings.windowScale << "\n"
         << "volume = " << settings.volume << "\n"
-        << "mute = " << yesNo(settings.mute) << "\n";
+        << "mute = " << yesNo(settings.mute) << "\n"
+        << "scaling = " << scalingName(settings.scaling) << "\n";
     return out.str();
 }
 

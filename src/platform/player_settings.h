@@ -2,6 +2,8 @@
 // What a player may set about the machine the game runs on: the window and the
 // sound. None of it changes the game; the window backend applies it.
 
+#include "platform/scaling.h"
+
 namespace contraband {
 
 inline constexpr int kLargestWindowScale = 10;
@@ -14,6 +16,8 @@ struct PlayerSettings {
     // 0..100; the market's high beeps are piercing near the top of the range.
     int volume = 40;
     bool mute = false;
+    // How the picture is scaled to the window.
+    Scaling scaling = Scaling::Sharp;
     bool operator==(const PlayerSettings&) const = default;
 };
 

@@ -21,20 +21,6 @@ std::array<std::uint32_t, 256> argbColours(const ShownFrame& frame) {
     return colours;
 }
 
-// The largest 4:3 rectangle centred in the output; whatever the frame's size,
-// the picture keeps the shape it had on a monitor.
-SDL_Rect letterbox(int outputWidth, int outputHeight) {
-    SDL_Rect area{0, 0, outputWidth, outputHeight};
-    if (outputWidth * 3 > outputHeight * 4) {
-        area.w = outputHeight * 4 / 3;
-    } else {
-        area.h = outputWidth * 3 / 4;
-    }
-    area.x = (outputWidth - area.w) / 2;
-    area.y = (outputHeight - area.h) / 2;
-    return area;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::string& error) {
@@ -61,16 +47,17 @@ std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::
     SDL_SetWindowMinimumSize(window, kScaleWidth, kScaleHeight);
     SDL_ShowWindow(window);
     if (settings.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-    return std::unique_ptr<SdlScreen>(
-        new SdlScreen(window, renderer, kScaleWidth * scale, kScaleHeight * scale));
+    return std::unique_ptr<SdlScreen>(new SdlScreen(window, renderer, kScaleWidth * scale,
+                                                    kScaleHeight * scale, settings.scaling));
 }
 
 SdlScreen::SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth,
-                     int windowedHeight)
+                     int windowedHeight, Scaling scaling)
     : window_(window),
       renderer_(renderer),
       windowedWidth_(windowedWidth),
-      windowedHeight_(windowedHeight) {
+      windowedHeight_(windowedHeight),
+      scaling_(scaling) {
     redraw();
 }
 
@@ -103,22 +90,55 @@ void SdlScreen::convert() {
     SDL_UnlockTexture(texture_.get());
 }
 
+// The picture in the middle of the window, at the size its scaling gives.
 void SdlScreen::redraw() {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    SDL_Texture* picture = nullptr;
+    SDL_Rect area{};
     if (texture_) {
         int outputWidth = 0;
         int outputHeight = 0;
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        const SDL_Rect area = letterbox(outputWidth, outputHeight);
-        SDL_RenderCopy(renderer, texture_.get(), nullptr, &area);
+        const PictureSize size =
+            pictureSize(scaling_, textureWidth_, textureHeight_, outputWidth, outputHeight);
+        area = {(outputWidth - size.width) / 2, (outputHeight - size.height) / 2, size.width,
+                size.height};
+        picture = scaledPicture(size);
     }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (picture != nullptr) SDL_RenderCopy(renderer, picture, nullptr, &area);
     SDL_RenderPresent(renderer);
+}
+
+// The texture to draw at `size`: the picture itself, drawn without blending;
+// or, for the smooth step, the picture enlarged by whole multiples without
+// blending, to be drawn with blending. A renderer that cannot draw into a
+// texture draws the picture without blending.
+SDL_Texture* SdlScreen::scaledPicture(const PictureSize& size) {
+    SDL_Renderer* renderer = renderer_.get();
+    if (!needsSmoothStep(scaling_, textureWidth_, textureHeight_, size) ||
+        !SDL_RenderTargetSupported(renderer))
+        return texture_.get();
+    const int width = textureWidth_ * size.stepX;
+    const int height = textureHeight_ * size.stepY;
+    if (!step_ || stepWidth_ != width || stepHeight_ != height) {
+        step_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
+        if (!step_) return texture_.get();
+        SDL_SetTextureScaleMode(step_.get(), SDL_ScaleModeLinear);
+        stepWidth_ = width;
+        stepHeight_ = height;
+    }
+    if (SDL_SetRenderTarget(renderer, step_.get()) != 0) return texture_.get();
+    SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return step_.get();
 }
 
 void SdlScreen::rebuild() {
     texture_.reset();
+    step_.reset();
     convert();
     redraw();
 }

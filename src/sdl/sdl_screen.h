@@ -1,6 +1,6 @@
 #pragma once
 // The game's window: the indexed frame converted through its colour table into a
-// streaming texture and scaled up sharply, letterboxed at the 4:3 of a PC monitor.
+// streaming texture and scaled up as the player chose, at the 4:3 of a PC monitor.
 
 #include <SDL.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/player_settings.h"
+#include "platform/scaling.h"
 #include "platform/shown_frame.h"
 
 namespace contraband {
@@ -47,8 +48,10 @@ class SdlScreen {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
-    SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth, int windowedHeight);
+    SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth, int windowedHeight,
+              Scaling scaling);
     void convert();
+    SDL_Texture* scaledPicture(const PictureSize& size);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
@@ -57,6 +60,11 @@ class SdlScreen {
     int textureHeight_ = 0;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    Scaling scaling_;
+    // The picture enlarged by whole multiples, for the smooth step.
+    std::unique_ptr<SDL_Texture, TextureDeleter> step_;
+    int stepWidth_ = 0;
+    int stepHeight_ = 0;
     ShownFrame shown_;
 };
 

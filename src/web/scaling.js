@@ -7,7 +7,7 @@
 //            of screen pixels, the picture as large as fits, its shape as near
 //            4:3 as whole multiples allow;
 //   nearest  the full 4:3 size without blending: some columns and rows wider.
-// The window (src/platform/scaling.cpp) works out the same sizes.
+// The window works out the same sizes (platform/scaling.cpp).
 
 export const kScalings = ['sharp', 'integer', 'nearest'];
 const kAspectTolerance = 0.1;
@@ -39,8 +39,10 @@ export function pictureSize(scaling, source, width, height) {
     const {x, y} = wholeMultiples(source, width, height);
     return {width: source.width * x, height: source.height * y, stepX: x, stepY: y};
   }
-  const fullWidth = Math.max(1, Math.floor(Math.min(width, (height * 4) / 3)));
-  const fullHeight = Math.max(1, Math.round((fullWidth * 3) / 4));
+  // The largest 4:3 area.
+  const wide = width * 3 > height * 4;
+  const fullWidth = Math.max(1, wide ? Math.floor((height * 4) / 3) : width);
+  const fullHeight = Math.max(1, wide ? height : Math.floor((width * 3) / 4));
   if (scaling === 'nearest') return {width: fullWidth, height: fullHeight, stepX: 1, stepY: 1};
   return {width: fullWidth, height: fullHeight,
     stepX: Math.max(1, Math.floor(fullWidth / source.width)),

@@ -78,6 +78,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {"--volume", "-1"},
         {"--volume", "loud"},
         {"--volume"},
+        {"--scaling", "smooth"},
+        {"--scaling"},
     };
     for (const auto& arguments : cases) {
         const ParsedOptions parsed = parseOptions(arguments);
@@ -88,7 +90,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(Options, AnswersAndThePlayersSettings) {
     using Answer = Options::Answer;
-    const PlayerSettings file{true, 2, 70, false};
+    const PlayerSettings file{true, 2, 70, false, Scaling::Integer};
     const struct {
         std::vector<std::string> arguments;
         Answer answer;
@@ -100,9 +102,16 @@ TEST(Options, AnswersAndThePlayersSettings) {
         {{"--version"}, Answer::Version, file},
         {{"--version", "--help"}, Answer::Help, file},
         {{"--help", "--version"}, Answer::Help, file},
-        {{"--mute", "--volume", "0"}, Answer::Play, {true, 2, 0, true}},
-        {{"--window-scale", "1", "--volume", "100"}, Answer::Play, {true, 1, 100, false}},
-        {{"--fullscreen", "--window-scale", "10"}, Answer::Play, {true, 10, 70, false}},
+        {{"--mute", "--volume", "0"}, Answer::Play, {true, 2, 0, true, Scaling::Integer}},
+        {{"--window-scale", "1", "--volume", "100"},
+         Answer::Play,
+         {true, 1, 100, false, Scaling::Integer}},
+        {{"--fullscreen", "--window-scale", "10"},
+         Answer::Play,
+         {true, 10, 70, false, Scaling::Integer}},
+        {{"--scaling", "integer"}, Answer::Play, {true, 2, 70, false, Scaling::Integer}},
+        {{"--scaling", "nearest"}, Answer::Play, {true, 2, 70, false, Scaling::Nearest}},
+        {{"--scaling", "sharp"}, Answer::Play, {true, 2, 70, false, Scaling::Sharp}},
     };
     for (const auto& c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);
@@ -117,9 +126,10 @@ TEST(Options, AnswersAndThePlayersSettings) {
 TEST(Options, HelpNamesEveryOptionAndWindowKey) {
     const std::string help = helpText();
     for (const char* word :
-         {"--help", "--version", "--fullscreen", "--window-scale", "--volume", "--mute",
-          "--verbose", "--headless", "--keys", "--clock", "--dump", "--record", "--replay",
-          "Alt+Enter", "Alt+M", "F12", "dealers.dat", "settings.txt", "Exit status"})
+         {"--help",  "--version", "--fullscreen", "--window-scale", "--volume",
+          "--mute",  "--scaling", "--verbose",    "--headless",     "--keys",
+          "--clock", "--dump",    "--record",     "--replay",       "Alt+Enter",
+          "Alt+M",   "F12",       "dealers.dat",  "settings.txt",   "Exit status"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -12,8 +12,9 @@ namespace {
 TEST(SettingsFile, WrittenSettingsReadBackTheSame) {
     test::GameFolder folder;
     const std::string path = (folder.path() / kSettingsFileName).string();
-    for (const PlayerSettings settings : {PlayerSettings{}, PlayerSettings{true, 1, 0, true},
-                                          PlayerSettings{false, 10, 100, false}}) {
+    for (const PlayerSettings settings :
+         {PlayerSettings{}, PlayerSettings{true, 1, 0, true, Scaling::Integer},
+          PlayerSettings{false, 10, 100, false, Scaling::Nearest}}) {
         ASSERT_TRUE(writeSettingsFile(path, settings));
         const SettingsRead read = readSettingsFile(path);
         EXPECT_EQ(read.settings, settings);
@@ -25,15 +26,15 @@ TEST(SettingsFile, WrittenSettingsReadBackTheSame) {
 TEST(SettingsFile, ALineLeftOutKeepsItsDefault) {
     const auto settings = parseSettings("# by hand\n\n  volume =  7 \r\nmute=yes\n");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, (PlayerSettings{false, 3, 7, true}));
+    EXPECT_EQ(*settings, (PlayerSettings{false, 3, 7, true, Scaling::Sharp}));
 }
 
 TEST(SettingsFile, ADamagedFileGivesTheDefaultsAndOneWarning) {
     test::GameFolder folder;
     const std::string path = (folder.path() / kSettingsFileName).string();
-    for (const char* text :
-         {"volume = 101\n", "volume = -1\n", "window-scale = 0\n", "window-scale = 2x\n",
-          "fullscreen = maybe\n", "colour = red\n", "volume\n", "mute = yes\n\x01\x02\x03"}) {
+    for (const char* text : {"volume = 101\n", "volume = -1\n", "window-scale = 0\n",
+                             "window-scale = 2x\n", "fullscreen = maybe\n", "scaling = blurry\n",
+                             "colour = red\n", "volume\n", "mute = yes\n\x01\x02\x03"}) {
         EXPECT_FALSE(parseSettings(text)) << text;
         folder.write(kSettingsFileName, std::string("volume = 5\n") + text);
         const SettingsRead read = readSettingsFile(path);

@@ -215,13 +215,14 @@ std::optional<Screenshot> WindowedGame::screenshot() {
     return readPpm(file);
 }
 
-int WindowedGame::differingPixelsOnceSettled(const RunResult& expected) {
+int WindowedGame::differingPixelsOnceSettled(const RunResult& expected,
+                                             const std::function<Area(int, int)>& placed) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(kSettleSeconds);
     int differing = -1;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto shot = screenshot()) {
-            differing = differingPixels(*shot, expected, letterbox(shot->width, shot->height));
+            differing = differingPixels(*shot, expected, placed(shot->width, shot->height));
             if (differing == 0) break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +61,10 @@ class WindowedGame {
     // What the game wrote on stdout and stderr so far.
     std::string output() const;
     // Takes screenshots until the window shows what the scripted run left on its
-    // screen, for a while; the game pixels that still differ (-1: no screenshot).
-    int differingPixelsOnceSettled(const RunResult& expected);
+    // screen, for a while, in the area `placed` gives for the window's size; the
+    // game pixels that still differ (-1: no screenshot).
+    int differingPixelsOnceSettled(const RunResult& expected,
+                                   const std::function<Area(int, int)>& placed = letterbox);
     // What the desktop sends when the player closes the window or logs out.
     void requestQuit();
     // The exit status, or nothing when the game is still running after `seconds`.
