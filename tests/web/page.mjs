@@ -36,11 +36,11 @@ export async function openBrowser(profile, viewport = {width: 1024, height: 800}
   });
 }
 
-// Opens the game in the browser's first tab (or a new one), and with `start`
+// Opens the game in the browser's first tab (or a new one, or the one given), and with `start`
 // presses the first key, which only takes the invitation away: then it is
 // ready for the game's keys.
-export async function openGame(browser, url, {start = true, newTab = false} = {}) {
-  const page = (!newTab && browser.pages()[0]) || await browser.newPage();
+export async function openGame(browser, url, {start = true, newTab = false, page: given} = {}) {
+  const page = given || (!newTab && browser.pages()[0]) || await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   await page.goto(`${url}index.html`);

@@ -59,21 +59,30 @@ test('a page opened as a file, or with a file missing, says what to do', async (
   });
 });
 
-test('two tabs each make a dealer: both are kept', async () => {
+test('tabs each making a dealer keep every dealer', async () => {
   await withBrowser(async (browser) => {
     const first = await openGame(browser, server.url);
-    const second = await openGame(browser, server.url, {newTab: true});
+    const watching = await openGame(browser, server.url, {newTab: true});
+    // A tab that hears nothing from the others saves on a copy it read long ago.
+    const deaf = await browser.newPage();
+    await deaf.addInitScript(() => {
+      delete window.BroadcastChannel;
+    });
+    const second = await openGame(browser, server.url, {newTab: true, page: deaf});
     await first.bringToFront();
     await playTo(first, 'xxsRICO\ry');
+    const rico = await dealerFile(first);
+    await watching.waitForFunction((length) => Module.web.dealerFile().length === length,
+      rico.length);
+    assert.deepEqual(await dealerFile(watching), rico, 'the other tabs hear of a save at once');
     await second.bringToFront();
+    assert.equal((await dealerFile(second)).length, 0);
     await playTo(second, 'xxsLUCKY\ry');
     const kept = Buffer.from(await dealerFile(second)).toString('latin1');
     assert.match(kept, /^"LUCKY",.*\r\n"RICO",.*\r\n$/s);
-    // The first tab heard of the second one's dealer at once.
-    await first.waitForFunction((length) => Module.web.dealerFile().length === length, kept.length);
-    // And a third tab opened now finds both.
-    const third = await openGame(browser, server.url, {newTab: true});
-    assert.equal(Buffer.from(await dealerFile(third)).toString('latin1'), kept);
+    // A tab opened now finds both.
+    const later = await openGame(browser, server.url, {newTab: true});
+    assert.equal(Buffer.from(await dealerFile(later)).toString('latin1'), kept);
   });
 });
 
