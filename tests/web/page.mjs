@@ -9,10 +9,10 @@ import {root} from './headless.mjs';
 const kChromium = '/usr/bin/chromium';
 const kSettleMs = 20000; // the title's fade alone takes a few seconds of real time
 
-// Serves build-web/ as any static web host would; resolves to its address.
-export function servePage() {
+// Serves build-web/ (or `folder`) as any static web host would; resolves to its address.
+export function servePage(folder = path.join(root, 'build-web')) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', path.join(root, 'build-web')], {stdio: ['ignore', 'pipe', 'ignore']});
+    '--directory', folder], {stdio: ['ignore', 'pipe', 'ignore']});
   return new Promise((resolve, reject) => {
     let said = '';
     server.on('exit', (code) => reject(new Error(`the web server stopped (${code})`)));

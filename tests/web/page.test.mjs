@@ -86,19 +86,42 @@ test('tabs each making a dealer keep every dealer', async () => {
   });
 });
 
-test('once loaded, the page plays with the network off', async () => {
-  await withBrowser(async (browser) => {
-    const page = await openGame(browser, server.url, {start: false});
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await browser.setOffline(true);
-    await page.reload();
-    await page.waitForFunction(() => window.Module && Module.calledRun);
-    await page.keyboard.press('Space');
-    await playTo(page, 'xxsRICO\ry');
-    const cached = await page.evaluate(async () => (await caches.keys()));
-    assert.equal(cached.length, 1, 'one cache, named after the build');
-    assert.match(cached[0], /^contraband-[0-9a-f]{16}$/);
-  });
+test('the page installs, plays with the network off, and a new build replaces it', async () => {
+  // A copy of the page, to put a new build in its place.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-site-'));
+  profiles.push(folder);
+  fs.cpSync(path.join(root, 'build-web'), folder, {recursive: true});
+  const site = await servePage(folder);
+  try {
+    await withBrowser(async (browser) => {
+      const page = await openGame(browser, site.url, {start: false});
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await page.context().newCDPSession(page);
+      const {errors} = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+
+      await browser.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.Module && Module.calledRun);
+      await page.keyboard.press('Space');
+      await playTo(page, 'xxsRICO\ry');
+      const cacheNames = () => page.evaluate(() => caches.keys());
+      const [first] = await cacheNames();
+      assert.match(first, /^contraband-[0-9a-f]{16}$/);
+      assert.equal((await cacheNames()).length, 1);
+
+      // The next build: its own cache takes the old one's place.
+      await browser.setOffline(false);
+      const worker = path.join(folder, 'sw.js');
+      fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(first, 'contraband-next'));
+      await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'contraband-next');
+    });
+  } finally {
+    site.stop();
+  }
 });
 
 // 1.6 Mbit/s and 150 ms round trips, as Chromium's network throttling makes them.
