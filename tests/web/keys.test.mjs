@@ -1,14 +1,10 @@
 // The bytes the page hands the game for each key, as the window gives them.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import {test} from 'node:test';
 
-import {root} from './headless.mjs';
+import {pageModule} from './modules.mjs';
 
-// The page's own module, loaded as the browser loads it.
-const source = fs.readFileSync(`${root}/src/web/keys.js`, 'utf8');
-const {keyBytes} =
-  await import(`data:text/javascript,${encodeURIComponent(source)}`);
+const {keyBytes} = await pageModule('keys.js');
 
 function keydown(key, modifiers = {}) {
   return {key, isComposing: false, ctrlKey: false, metaKey: false, altKey: false,
