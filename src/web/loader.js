@@ -4,8 +4,8 @@
 // arrives too. A host that unpacked them on the way is fine: only bytes that
 // start as gzip does are unpacked.
 
-// Raised for a file the page cannot have: the player is told which, and why.
-export class MissingFile extends Error {
+// Raised for a file the page cannot have or use: the player is told which, and why.
+export class UnusableFile extends Error {
   constructor(name, why) {
     super(`${name} ${why}`);
     this.fileName = name;
@@ -50,10 +50,10 @@ export class Downloads {
     try {
       response = await fetch(name);
     } catch {
-      throw new MissingFile(name, 'could not be downloaded: check the connection and reload the page.');
+      throw new UnusableFile(name, 'could not be downloaded: check the connection and reload the page.');
     }
     if (!response.ok) {
-      throw new MissingFile(name, `is missing from the page's folder on the web server (${response.status}).`);
+      throw new UnusableFile(name, `is missing from the page's folder on the web server (${response.status}).`);
     }
     this.sizes.set(name, Number(response.headers.get('Content-Length')) || 0);
     this.loaded.set(name, 0);
@@ -78,7 +78,10 @@ export class Downloads {
         else controller.enqueue(value);
       },
     });
-    return first.done || !isGzip(first.value) ? stream
-      : stream.pipeThrough(new DecompressionStream('gzip'));
+    if (first.done || !isGzip(first.value)) return stream;
+    if (typeof DecompressionStream !== 'function') {
+      throw new UnusableFile(name, 'cannot be unpacked by this browser: a current browser is needed.');
+    }
+    return stream.pipeThrough(new DecompressionStream('gzip'));
   }
 }

@@ -4,7 +4,7 @@
 // way to start again.
 import {describeProblem, dealerFileProblem, sizeProblem} from './dealer_file.js';
 import {isFullscreenToggle, keyBytes} from './keys.js';
-import {Downloads, MissingFile} from './loader.js';
+import {Downloads, UnusableFile} from './loader.js';
 import {drawScaled, kScalings, pictureSize} from './scaling.js';
 
 const kMutedSetting = 'contraband.muted';
@@ -238,7 +238,7 @@ window.Module = {
 };
 
 function failed(error) {
-  cannotStart(error instanceof MissingFile ? error.message : String(error));
+  cannotStart(error instanceof UnusableFile ? error.message : String(error));
 }
 
 // The script runs while the WebAssembly still comes, and its data is at hand.

@@ -56,6 +56,12 @@ test('a page opened as a file, or with a file missing, says what to do', async (
       document.getElementById('loading-text').textContent.includes('cannot start'));
     assert.equal(await page.textContent('#loading-text'), 'The page cannot start: ' +
       'contraband.data.gz is missing from the page\'s folder on the web server (404).');
+
+    await page.route('**/keys.js', (route) => route.fulfill({status: 404}));
+    await page.goto(`${server.url}index.html`);
+    await page.waitForFunction(() =>
+      document.getElementById('loading-text').textContent.includes('cannot start'));
+    assert.match(await page.textContent('#loading-text'), /page\.js, or a script beside it, is missing/);
   });
 });
 
