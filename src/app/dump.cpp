@@ -67,6 +67,30 @@ std::string tonesJson(const std::vector<Tone>& tones) {
     return out.str();
 }
 
+const char* waitName(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::Keys:
+            return "keys";
+        case WaitKind::AnyKey:
+            return "any-key";
+        case WaitKind::TypedNumber:
+            return "typed-number";
+        case WaitKind::TypedText:
+            return "typed-text";
+        case WaitKind::None:
+            break;
+    }
+    return "none";
+}
+
+std::string keysJson(const KeyWait& wait) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < wait.keys.size(); ++i)
+        out += std::string(i ? "," : "") + "{\"key\":" + json::quote(wait.keys[i].key) +
+               ",\"label\":" + json::quote(wait.keys[i].label) + "}";
+    return out + "]";
+}
+
 bool writeBytes(const std::string& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary);
     out.write(static_cast<const char*>(data), std::streamsize(size));
@@ -86,8 +110,9 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
     if (d.mode != ScreenMode::Graphics320) out << ",\"text\":" << textRowsJson(d);
     out << ",\"tones\":" << tonesJson(run.tones)
         << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
-        << ",\"status\":" << json::quote(run.status) << ",\"state\":" << stateJson(g.state)
-        << "}\n";
+        << ",\"status\":" << json::quote(run.status) << R"(,"wait":")"
+        << waitName(g.console.declaredKeys().kind) << R"(","keys":)"
+        << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state) << "}\n";
     return out.str();
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kSlideStep = 5;
 constexpr int kSlideEnd = 320;
-constexpr std::string_view kEnter = "\r";
 constexpr double kDisplayFrameSeconds = 1.0 / 60;
+constexpr DeclaredKey kRuinedKeys[] = {{kEnterKey, "Enter"}};
 
 bool isRuined(const GameState& s) {
     return s.money == 0 &&
@@ -36,11 +36,15 @@ Next ruinedScreen(Game& g) {
     g.console.playTune("o0c1");
     g.console.pause(10000);
 
+    g.console.declareKeys({WaitKind::Keys, kRuinedKeys});
     for (;;) {
         for (int slidePosition = 0; slidePosition <= kSlideEnd; slidePosition += kSlideStep) {
             g.pictures.drawPictureAt(picture, slidePosition);
             g.state.key = g.console.pollKey();
-            if (g.state.key == kEnter) return handOver(g, {Screen::MainMenu});
+            if (g.state.key == kEnterKey) {
+                g.console.declareKeys({});
+                return handOver(g, {Screen::MainMenu});
+            }
             g.console.sleepFor(kDisplayFrameSeconds);  // one display frame, asleep
         }
     }

@@ -20,12 +20,20 @@ struct Destination {
 
 constexpr std::array<Destination, 4> kDestinations{{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}};
 
+// Each key labelled with its city's name, as the panel shows it.
+constexpr auto kTravelKeys = [] {
+    std::array<DeclaredKey, kDestinations.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = {kDestinations[i].key, kCities[std::size_t(kDestinations[i].city - 1)].name};
+    return keys;
+}();
+
 }  // namespace
 
 std::optional<Next> chooseDestination(Game& g) {
     using panel_places::kTravel;
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferA, kTravel);
-    const std::string destinationKey = g.console.readKey();
+    const std::string destinationKey = g.console.readKey(kTravelKeys);
     closePanel(g.display, g.panels.saveUnder, kTravel);
 
     const auto chosen = std::find_if(kDestinations.begin(), kDestinations.end(),

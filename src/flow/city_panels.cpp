@@ -3,6 +3,11 @@
 
 // The help and quit panels over the city screen.
 namespace contraband {
+namespace {
+
+constexpr DeclaredKey kQuitKeys[] = {{"y", "Yes"}, {"n", "No"}};
+
+}  // namespace
 
 void showHelp(Game& g) {
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferB, panel_places::kHelp);
@@ -12,7 +17,7 @@ void showHelp(Game& g) {
 
 std::optional<Next> confirmQuit(Game& g) {
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferC, panel_places::kQuit);
-    g.state.key = g.console.readKey();
+    g.state.key = g.console.readKey(kQuitKeys);
     // The game is abandoned unsaved; any other answer stays in `key` for the city screen.
     if (g.state.key == "y") return handOver(g, {Screen::MainMenu});
     closePanel(g.display, g.panels.saveUnder, panel_places::kQuit);

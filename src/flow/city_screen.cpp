@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "events/event_screens.h"
@@ -8,17 +9,24 @@
 namespace contraband {
 namespace {
 
-struct MarketKey {
+struct CityKey {
     std::string_view key;
-    Market market;
+    std::string_view label;
+    std::optional<Market> market;  // the market the key opens, if any
 };
 
-constexpr std::array<MarketKey, 4> kMarketKeys{{
-    {"d", Market::Drugs},
-    {"c", Market::Cigs},
-    {"o", Market::Others},
-    {"b", Market::Beer},
+// As the city's key plate shows them.
+constexpr std::array<CityKey, 8> kCityKeys{{
+    {"t", "Travel", {}},
+    {"h", "Help", {}},
+    {"i", "Inventory", {}},
+    {"q", "Quit", {}},
+    {"d", "Drugs", Market::Drugs},
+    {"c", "Cigs", Market::Cigs},
+    {"o", "Others", Market::Others},
+    {"b", "Beer", Market::Beer},
 }};
+constexpr auto kCityDeclaredKeys = declaredKeysOf(kCityKeys);
 
 // One chain of independent tests on `key`: a panel may leave a new answer in
 // `key`, and the tests after it act on that answer.
@@ -32,8 +40,8 @@ std::optional<Next> actOnKey(Game& g) {
     if (key == "q") {
         if (auto quit = confirmQuit(g)) return quit;
     }
-    for (const MarketKey& m : kMarketKeys) {
-        if (key == m.key) return handOver(g, {Screen::MarketScreen, m.market});
+    for (const CityKey& m : kCityKeys) {
+        if (m.market && key == m.key) return handOver(g, {Screen::MarketScreen, *m.market});
     }
     return std::nullopt;
 }
@@ -44,7 +52,7 @@ Next cityScreen(Game& g) {
     g.state.pictureName = g.state.cityPicture;
     g.pictures.showPictureWithPalette();
     for (;;) {
-        g.state.key = g.console.readKey();
+        g.state.key = g.console.readKey(kCityDeclaredKeys);
         if (auto ruined = ruinCheck(g)) return *ruined;
         if (auto next = actOnKey(g)) return *next;
     }

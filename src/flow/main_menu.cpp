@@ -9,17 +9,19 @@ namespace {
 
 struct MenuChoice {
     std::string_view key;
+    std::string_view label;
     Screen screen;
     bool clears;  // the login clears the screen itself
 };
 
-// Tested in this order; only these lower-case letters act.
+// In the order the menu shows them; only these lower-case letters act.
 constexpr std::array<MenuChoice, 4> kChoices{{
-    {"s", Screen::LoginDealer, false},
-    {"q", Screen::ExitSequence, true},
-    {"a", Screen::AboutScreen, true},
-    {"b", Screen::BestDealerScreen, true},
+    {"s", "Start a game", Screen::LoginDealer, false},
+    {"a", "About", Screen::AboutScreen, true},
+    {"b", "Best dealer", Screen::BestDealerScreen, true},
+    {"q", "Quit", Screen::ExitSequence, true},
 }};
+constexpr auto kMenuKeys = declaredKeysOf(kChoices);
 
 }  // namespace
 
@@ -27,7 +29,7 @@ Next mainMenu(Game& g) {
     g.state.pictureName = "main";
     g.pictures.showPictureWithPalette();
     for (;;) {
-        g.state.key = g.console.readKey();
+        g.state.key = g.console.readKey(kMenuKeys);
         for (const MenuChoice& choice : kChoices) {
             if (g.state.key != choice.key) continue;
             if (!choice.clears) {

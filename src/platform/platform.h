@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/key_wait.h"
 #include "platform/tone.h"
 
 namespace contraband {
@@ -34,6 +35,11 @@ class Platform {
     // A backend may show it beside the screen, as a window's title does; the
     // screen itself never changes for it. Backends with nowhere to show it ignore it.
     virtual void showStatus(std::string_view text) = 0;
+    // The keys the game now waits for, given at the start of every key wait and
+    // again (as WaitKind::None) when it is over. A backend may offer them another
+    // way (buttons, boxes to click, speech); what a backend sends for them still
+    // arrives as key bytes. The spans live until the next call.
+    virtual void declareKeys(const KeyWait& wait) { static_cast<void>(wait); }
 
     // The next byte of the key queue, if any; never blocks. A key without a
     // character code arrives as 0 followed by its PC scan code.

@@ -213,9 +213,13 @@ void Console::scrollWindow() {
 // ---- Typed lines ----
 
 float Console::inputNumber() {
+    declareKeys({WaitKind::TypedNumber, kTypedLineKeys});
     for (;;) {
         const NumberParse parsed = parseNumberLine(readLine());
-        if (parsed.result == NumberParse::Result::Ok) return parsed.value;
+        if (parsed.result == NumberParse::Result::Ok) {
+            declareKeys({});
+            return parsed.value;
+        }
         if (parsed.result == NumberParse::Result::Overflow) {
             lineEnd();
             printText("Overflow", false);
@@ -225,8 +229,12 @@ float Console::inputNumber() {
 }
 
 std::string Console::inputText() {
+    declareKeys({WaitKind::TypedText, kTypedLineKeys});
     for (;;) {
-        if (std::optional<std::string> text = parseTextLine(readLine())) return *text;
+        if (std::optional<std::string> text = parseTextLine(readLine())) {
+            declareKeys({});
+            return *text;
+        }
         redoFromStart();
     }
 }
@@ -311,8 +319,11 @@ void Console::idle(double seconds) {
     scheduleEnd_.reset();
 }
 
-std::string Console::readKey() {
-    return std::string(1, static_cast<char>(waitForKeyByte()));
+std::string Console::readKey(std::span<const DeclaredKey> keys) {
+    declareKeys({WaitKind::Keys, keys});
+    std::string key(1, static_cast<char>(waitForKeyByte()));
+    declareKeys({});
+    return key;
 }
 
 std::string Console::pollKey() {
@@ -329,7 +340,14 @@ std::string Console::pollKey() {
 }
 
 void Console::waitKey() {
+    declareKeys({WaitKind::AnyKey, kAnyKeyKeys});
     if (waitForKeyByte() == 0) platform_.pollKeyByte();
+    declareKeys({});
+}
+
+void Console::declareKeys(const KeyWait& wait) {
+    declared_ = wait;
+    platform_.declareKeys(declared_);
 }
 
 // ---- Colours ----

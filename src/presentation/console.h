@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/key_wait.h"
 #include "platform/platform.h"
 #include "presentation/display.h"
 #include "presentation/music.h"
@@ -35,12 +37,32 @@ class Console {
     void printCentered(std::string_view text, int row);
     void lineEnd();
 
+    // ---- Key waits, and the keys each declares ----
+    // Every wait for the player declares the keys it takes, with a label for each
+    // in the game's own words (platform/key_wait.h), so that the keys can be
+    // offered as boxes to click, buttons or speech:
+    //   readKey(keys)       one of `keys` acts: a constant table per screen family
+    //                       (the main menu, the city, each panel, the markets and
+    //                       their item menus, the new-dealer question);
+    //   waitKey()           any key goes on: declares Enter as "Continue";
+    //   inputNumber(),
+    //   inputText()         a typed line: Enter and Backspace, with the characters
+    //                       from the keyboard;
+    //   declareKeys(wait)   for a screen that polls for its key between the frames
+    //                       of an animation (the ruined screen's Enter).
+    // The declaration is handed to the platform when a wait starts and withdrawn
+    // (WaitKind::None) when it returns. A wait that ends the program (no key can
+    // come, the window closed) leaves it in place: the dump of a scripted run
+    // shows the keys of the wait it stopped at.
     float inputNumber();
     std::string inputText();
 
-    std::string readKey();
+    std::string readKey(std::span<const DeclaredKey> keys);
     std::string pollKey();
     void waitKey();
+
+    void declareKeys(const KeyWait& wait);
+    const KeyWait& declaredKeys() const { return declared_; }
 
     void setColor(int colour);
     void restoreDefaultPalette();
@@ -93,6 +115,7 @@ class Console {
     TextScreenImage textImage_;
     std::function<std::string()> statusSource_;
     std::string statusShown_;
+    KeyWait declared_;
 };
 
 // Seconds of real time one round of `pause` lasts.

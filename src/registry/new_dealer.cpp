@@ -9,11 +9,12 @@ namespace {
 // A new dealer starts at the lowest rank.
 constexpr const Rank& kNewRank = kRankTable.front();
 constexpr std::int32_t kNewDealerMoney = 100;
+constexpr DeclaredKey kNewDealerKeys[] = {{"y", "Yes"}, {"n", "No"}};
 
 // Only a lower-case "y" or "n" answers; every other key is passed over in silence.
 bool wantsNewDealer(Game& g) {
     for (;;) {
-        g.state.key = g.console.readKey();
+        g.state.key = g.console.readKey(kNewDealerKeys);
         if (g.state.key == "y") return true;
         if (g.state.key == "n") return false;
     }

@@ -14,6 +14,7 @@ class PlatformDecorator : public Platform {
 
     void present(const Frame& frame) override { inner_->present(frame); }
     void showStatus(std::string_view text) override { inner_->showStatus(text); }
+    void declareKeys(const KeyWait& wait) override { inner_->declareKeys(wait); }
     std::optional<std::uint8_t> pollKeyByte() override { return inner_->pollKeyByte(); }
     bool keysExhausted() const override { return inner_->keysExhausted(); }
     bool closed() const override { return inner_->closed(); }

@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "game/market.h"
+#include "platform/key_wait.h"
 
 namespace contraband {
 
@@ -28,6 +29,7 @@ struct Item {
     std::string_view buyPrompt;
     std::string_view sellPrompt;
     std::string_view noneMessage;
+    std::string_view label;  // the item's name on the market's list, beside its key
 };
 
 struct MarketInfo {
@@ -45,6 +47,8 @@ const MarketInfo& marketInfo(Market market);
 std::span<const Item> itemsOf(Market market);
 // The item of the market picked by `key`, or nullptr when no item answers to it.
 const Item* findItem(Market market, const std::string& key);
+// The keys of the market's item menus, each labelled with its item.
+std::span<const DeclaredKey> itemKeysOf(Market market);
 // Every item, in the order of the inventory list.
 const std::array<const Item*, kItemCount>& itemsInInventoryOrder();
 // Every item, in the order rollPrices draws their prices.

@@ -6,6 +6,8 @@
 namespace contraband {
 namespace {
 
+constexpr DeclaredKey kMarketKeys[] = {{"b", "Buy"}, {"s", "Sell"}, {"q", "Leave"}};
+
 void showMarket(Game& g, Market market) {
     g.console.setTextWindow(1, 25);
     g.state.pictureName = marketInfo(market).marketPicture;
@@ -24,7 +26,7 @@ void showMarket(Game& g, Market market) {
 Next marketScreen(Game& g, Market market) {
     showMarket(g, market);
     for (;;) {
-        g.state.key = g.console.readKey();
+        g.state.key = g.console.readKey(kMarketKeys);
         if (g.state.key == "b") buyMenu(g, market);
         if (g.state.key == "s") sellMenu(g, market);
         if (g.state.key == "q") return handOver(g, {Screen::CityScreen});

@@ -12,7 +12,7 @@ using Dialog = void (*)(Game&, const Item&);
 void runMenu(Game& g, Market market, std::string_view question, Dialog dialog) {
     g.console.setTextWindow(21, 24);
     g.console.printText(question, true);
-    g.state.key = g.console.readKey();
+    g.state.key = g.console.readKey(itemKeysOf(market));
     g.console.clearTextWindow();
     if (const Item* item = findItem(market, g.state.key)) dialog(g, *item);
 }

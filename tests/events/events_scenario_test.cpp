@@ -204,6 +204,11 @@ TEST_F(EventScenario, RuinSlidesUntilEnterAndSavesNothing) {
     EXPECT_TRUE(std::equal(ruined.begin(), ruined.end() - 15, sliding.pixels.begin() + 15));
     for (std::size_t k = 0; k < 15; ++k) EXPECT_EQ(sliding.pixels[k], ruined[k % 5]);
     EXPECT_EQ(sliding.dump["tones"][2][0].number(), 65) << "the tune \"o0c1\"";
+    // Between the frames of its slide, the screen waits for Enter alone.
+    EXPECT_EQ(sliding.dump["wait"].string(), "keys");
+    ASSERT_EQ(sliding.dump["keys"].size(), 1u);
+    EXPECT_EQ(sliding.dump["keys"][0]["key"].string(), "\r");
+    EXPECT_EQ(sliding.dump["keys"][0]["label"].string(), "Enter");
 
     const RunResult left = play(kFirstGame + "tbxqqq\\r", readings);
     EXPECT_EQ(left.state()["pictureName"].string(), "main");

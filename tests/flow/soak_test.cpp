@@ -43,57 +43,45 @@ constexpr std::string_view kDealersBefore =
     "\"X\",\"short\",7\r\n"
     "hand made, not a record\r\n";
 
-// One choice of a screen's key pool: the keys it types, and how often.
-struct Burst {
-    int weight;
-    std::string_view keys;  // '#' stands for a typed quantity, '*' for any byte
+// The keys come from the keys each wait declares, the same tables the screens
+// use; these weights only lean the play toward what makes long games: travel
+// much, quit seldom.
+struct Lean {
+    std::string_view label;
+    int weight;  // every other declared key weighs 4
 };
+constexpr Lean kLeans[] = {
+    {"Start a game", 60}, {"Travel", 40}, {"Quit", 1}, {"About", 2}, {"Best dealer", 2}};
 
-constexpr Burst kMainMenu[] = {{50, "s"}, {8, "a*"}, {8, "b*"}, {2, "q*"}, {4, "*"}};
-constexpr Burst kLogin[] = {{5, "A\ry*"}, {5, "b\ry*"}, {5, "C\ry*"}, {5, "d\ry*"}, {5, "e\ry*"},
-                            {1, "x\r*"},  {6, "N\ry"},  {2, "N\rn"},  {1, "\"\r*"}, {1, "*"}};
-constexpr Burst kCity[] = {{40, "ta"}, {40, "tb"}, {40, "tc"}, {40, "td"}, {4, "t*"},
-                           {20, "d"},  {20, "c"},  {20, "o"},  {20, "b"},  {4, "i"},
-                           {4, "h*"},  {1, "qy"},  {2, "qn"},  {4, "*"}};
-// Item letters of every market; a letter that is not one of this market's is refused.
-constexpr Burst kMarket[] = {{30, "b*#\r"}, {20, "s*#\r"}, {30, "bp#\r"},
-                             {10, "bc#\r"}, {10, "se#\r"}, {10, "#\r"},
-                             {10, "0\r"},   {12, "q"},     {3, "*"}};
-constexpr Burst kAnyKey[] = {{1, "*"}};
-constexpr Burst kRuined[] = {{3, "\r"}, {1, "*"}};
+// A name typed at the login: a returning dealer of every rank, a fresh one
+// ('N'), a damaged record, or a name the file cannot hold as it is.
+struct Name {
+    int weight;
+    std::string_view typed;
+};
+constexpr Name kNames[] = {{5, "A"}, {5, "b"}, {5, "C"},  {5, "d"}, {5, "e"},
+                           {8, "N"}, {1, "x"}, {1, "\""}, {1, ""}};
 
 constexpr std::string_view kItemLetters = "pmahcedfbmlwvgsn";
 constexpr std::string_view kQuantities[] = {"1",  "2",    "5",    "10",  "100",  "0",
                                             "-3", "1e9",  "-1e9", ".5",  "3.25", "12abc",
                                             "",   "1e39", "3,4",  "999", "7D1",  "-0"};
 
-std::span<const Burst> burstsFor(Screen screen) {
-    switch (screen) {
-        case Screen::MainMenu:
-            return kMainMenu;
-        case Screen::LoginDealer:
-            return kLogin;
-        case Screen::NewGame:
-        case Screen::CityScreen:
-            return kCity;
-        case Screen::MarketScreen:
-            return kMarket;
-        case Screen::RuinedScreen:
-            return kRuined;
-        default:
-            return kAnyKey;
-    }
+int leanOf(const DeclaredKey& key) {
+    for (const Lean& lean : kLeans)
+        if (lean.label == key.label) return lean.weight;
+    return 4;
 }
 
-// The soak's machine: keys made up as the game asks for them, for the screen
-// last entered; virtual time; tones counted and forgotten, so that memory
+// The soak's machine: keys made up as the game asks for them, for the wait
+// the console declares; virtual time; tones counted and forgotten, so that memory
 // stays flat however long it plays. Notes the deepest stack seen at a key.
 class SoakPlatform final : public Platform {
   public:
     SoakPlatform(std::uint64_t keyBudget, std::uintptr_t stackBase)
         : keysLeft_(keyBudget), stackBase_(stackBase) {}
 
-    void enter(Screen screen) { screen_ = screen; }
+    void watch(const Console& console) { console_ = &console; }
     std::size_t deepestStack() const { return deepest_; }
     std::uint64_t keysLeft() const { return keysLeft_; }
 
@@ -121,28 +109,48 @@ class SoakPlatform final : public Platform {
     void idle(double maxSeconds) override { now_ += std::max(0.0, maxSeconds); }
 
   private:
-    void makeBurst() {
-        const std::span<const Burst> bursts = burstsFor(screen_);
+    template <typename Choice, typename Weight>
+    const Choice& pick(std::span<const Choice> choices, Weight weightOf) {
         int total = 0;
-        for (const Burst& burst : bursts) total += burst.weight;
-        int pick = std::uniform_int_distribution<int>(0, total - 1)(random_);
-        const Burst* chosen = bursts.data();
-        while (pick >= chosen->weight) pick -= (chosen++)->weight;
-        for (const char c : chosen->keys) {
-            if (c == '#') {
-                const auto n = std::uniform_int_distribution<std::size_t>(
-                    0, std::size(kQuantities) - 1)(random_);
-                pending_.insert(pending_.end(), kQuantities[n].begin(), kQuantities[n].end());
-            } else if (c == '*') {
-                pending_.push_back(anyKey());
-            } else if (c == 'N') {
-                // A fresh dealer: a name never used before.
-                const std::string name = "NEW" + std::to_string(++freshNames_);
-                pending_.insert(pending_.end(), name.begin(), name.end());
-            } else {
-                pending_.push_back(static_cast<std::uint8_t>(c));
-            }
+        for (const Choice& choice : choices) total += weightOf(choice);
+        int left = std::uniform_int_distribution<int>(0, total - 1)(random_);
+        const Choice* chosen = choices.data();
+        while (left >= weightOf(*chosen)) left -= weightOf(*chosen++);
+        return *chosen;
+    }
+    bool oneIn(int n) { return std::uniform_int_distribution<int>(1, n)(random_) == 1; }
+    void type(std::string_view text) { pending_.insert(pending_.end(), text.begin(), text.end()); }
+
+    // Mostly what the wait takes; now and then any key at all.
+    void makeBurst() {
+        const KeyWait& wait = console_->declaredKeys();
+        if (oneIn(8)) {
+            pending_.push_back(anyKey());
+            return;
         }
+        switch (wait.kind) {
+            case WaitKind::Keys:
+                type(pick(wait.keys, leanOf).key);
+                return;
+            case WaitKind::TypedText:
+                typeName();
+                break;
+            case WaitKind::TypedNumber:
+                type(kQuantities[std::uniform_int_distribution<std::size_t>(
+                    0, std::size(kQuantities) - 1)(random_)]);
+                break;
+            case WaitKind::AnyKey:
+            case WaitKind::None:
+                pending_.push_back(anyKey());
+                return;
+        }
+        type(kEnterKey);
+    }
+    // A fresh dealer ('N') gets a name never used before.
+    void typeName() {
+        const Name& name =
+            pick(std::span<const Name>(kNames), [](const Name& n) { return n.weight; });
+        type(name.typed == "N" ? "NEW" + std::to_string(++freshNames_) : std::string(name.typed));
     }
     std::uint8_t anyKey() {
         // Mostly item letters and keys of other screens; sometimes any byte at all.
@@ -157,7 +165,7 @@ class SoakPlatform final : public Platform {
     std::uint64_t keysLeft_;
     std::uintptr_t stackBase_;
     std::size_t deepest_ = 0;
-    Screen screen_ = Screen::MainMenu;
+    const Console* console_ = nullptr;
     std::deque<std::uint8_t> pending_;
     std::mt19937_64 random_{20240607};
     int freshNames_ = 0;
@@ -266,6 +274,7 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
     ClockSeededRandom random([&] { return platform.timeOfDay(); });
     auto game = std::make_unique<Game>(platform, random);
     Game& g = *game;
+    platform.watch(g.console);
     DealerFileWatch dealerFile{std::string(kDealersBefore)};
     Tally tally;
     std::size_t residentAfterWarmUp = 0;
@@ -279,7 +288,6 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
                 while (next.screen != Screen::ExitSequence) {
                     const Screen entered = next.screen;
                     const std::size_t fileBefore = dealerFile.size();
-                    platform.enter(entered);
                     if (entered == Screen::RuinedScreen) ++tally.ruins;
                     next = enterScreen(g, next);
                     ++tally.screens;

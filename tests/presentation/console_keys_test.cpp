@@ -12,9 +12,9 @@ using namespace std::string_literals;
 
 TEST(ConsoleKeys, ReadKeyGivesSingleCharactersAndAnArrowAsTwoKeys) {
     ConsoleRig rig("a\0H"s);
-    EXPECT_EQ(rig.console.readKey(), "a");
-    EXPECT_EQ(rig.console.readKey(), "\0"s);
-    EXPECT_EQ(rig.console.readKey(), "H");
+    EXPECT_EQ(rig.console.readKey({}), "a");
+    EXPECT_EQ(rig.console.readKey({}), "\0"s);
+    EXPECT_EQ(rig.console.readKey({}), "H");
 }
 
 TEST(ConsoleKeys, PollKeyReturnsAtOnceAndKeepsAnArrowWhole) {
@@ -28,13 +28,13 @@ TEST(ConsoleKeys, WaitKeyTakesAQueuedKeyAtOnce) {
     ConsoleRig rig("\0Pz"s);
     rig.console.waitKey();
     EXPECT_EQ(rig.platform.virtualSeconds(), 0);
-    EXPECT_EQ(rig.console.readKey(), "z");  // the whole arrow key was thrown away
+    EXPECT_EQ(rig.console.readKey({}), "z");  // the whole arrow key was thrown away
 }
 
 TEST(ConsoleKeys, WaitingWithNoKeyLeftEndsTheScriptedRun) {
     ConsoleRig rig;
     try {
-        rig.console.readKey();
+        rig.console.readKey({});
         FAIL() << "readKey returned without a key";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.kind, ProgramEnd::Kind::KeysExhausted);
