@@ -12,7 +12,7 @@
 #include "headless/headless_platform.h"
 #include "presentation/program_end.h"
 #include "presentation/random.h"
-#include "registry/file_replace.h"
+#include "platform/file_replace.h"
 
 namespace contraband::fuzz {
 

@@ -1,14 +1,10 @@
 #include "app/options.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "app/whole_number.h"
+#include "platform/file_read.h"
 
 namespace contraband {
 namespace {
@@ -47,25 +43,17 @@ std::optional<std::uint8_t> escapedKey(std::string_view script, std::size_t& at)
     }
 }
 
+// Millions of keys: more than any run a person or a test plays.
+constexpr FileKind kKeyScriptFile{"key script", std::size_t(16) << 20};
+
 // The script's text with its line ends dropped, or the reason it cannot be read.
-// Read with plain system calls: a folder or a device opens like a file and only
-// fails at the first read, which must be a message and not an exception.
 std::string readScriptFile(const std::string& path, std::string& error) {
-    std::string text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return text;
+    FileRead read = readWholeFile(path, kKeyScriptFile);
+    if (!read.bytes) {
+        error = read.reason;
+        return {};
     }
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = std::strerror(errno);
-        if (got <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    std::string text = std::move(*read.bytes);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return text;
 }

@@ -6,9 +6,13 @@
 #include <sstream>
 
 #include "app/whole_number.h"
+#include "platform/file_read.h"
 
 namespace contraband {
 namespace {
+
+// A few lines a person writes; a file of more is not one the game wrote.
+constexpr FileKind kSettingsFile{"settings file", std::size_t(64) << 10};
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -77,10 +81,10 @@ std::optional<PlayerSettings> parseSettings(std::string_view text) {
 }
 
 SettingsRead readSettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (const auto settings = parseSettings(text); settings && !in.bad()) return {*settings, {}};
+    const FileRead read = readWholeFile(path, kSettingsFile);
+    if (read.missing()) return {};
+    if (!read.bytes) return {{}, path + ": " + read.reason + "; the defaults apply"};
+    if (const auto settings = parseSettings(*read.bytes)) return {*settings, {}};
     return {{}, path + " is damaged and was ignored; the defaults apply"};
 }
 

@@ -448,17 +448,15 @@ void Console::makeReportLegible() {
     if (colours[display_.textColour & 0xFF] == colours[0]) setColor(15);
 }
 
-void Console::stopWithError(std::string_view text, std::string_view fileName) {
+void Console::stopWithError(std::string_view text, std::string_view detail) {
     makeReportLegible();
     lineEnd();
     printText(text, true);
     printText("Hit any key to return to system", false);
     // Told on stderr first: a player who closes the window instead of pressing
     // a key still learns what went wrong.
-    std::fprintf(stderr, "contraband: %.*s", static_cast<int>(text.size()), text.data());
-    if (!fileName.empty())
-        std::fprintf(stderr, ": %.*s", static_cast<int>(fileName.size()), fileName.data());
-    std::fputc('\n', stderr);
+    const std::string_view line = detail.empty() ? text : detail;
+    std::fprintf(stderr, "contraband: %.*s\n", static_cast<int>(line.size()), line.data());
     sleepFor(0.5);
     platform_.discardPendingKeys();
     // A scripted run that has no key left ends here instead of waiting forever.

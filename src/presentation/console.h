@@ -73,9 +73,9 @@ class Console {
     void marketBeep();
     void pause(long rounds);
 
-    // Ends the program with the report of an error it does not handle itself.
-    // `fileName` names the file concerned on stderr, when there is one.
-    [[noreturn]] void stopWithError(std::string_view text, std::string_view fileName = {});
+    // Ends the program with the report of an error it does not handle itself:
+    // `text` on the screen, and `detail` (else `text`) in one line on stderr.
+    [[noreturn]] void stopWithError(std::string_view text, std::string_view detail = {});
 
     // Shows the display as it stands now (backends skip unchanged frames), and
     // the status line when it changed.

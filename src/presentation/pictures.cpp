@@ -2,22 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+
+#include "platform/file_read.h"
 
 namespace contraband {
 
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::array<std::uint8_t, kImageHeaderBytes> header{};
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    // A name that opens but cannot be read (a folder) is as good as missing.
-    if (!in.is_open() || in.bad()) console.stopWithError("File not found", fileName);
-    if (in.gcount() < kImageHeaderBytes) return {};
-    std::vector<std::uint8_t> data(std::size_t(header[5] | (header[6] << 8)));
-    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
-    if (in.bad()) console.stopWithError("File not found", fileName);
-    data.resize(std::size_t(in.gcount()));
-    return data;
+    const FileRead read = readWholeFile(fileName, kPictureFile);
+    // A name that cannot be read (a folder, a device) is as good as missing.
+    if (!read.bytes)
+        console.stopWithError("File not found", "cannot read " + fileName + ": " + read.reason);
+    const std::string& bytes = *read.bytes;
+    if (bytes.size() < std::size_t(kImageHeaderBytes)) return {};
+    const auto length = std::size_t(std::uint8_t(bytes[5]) | (std::uint8_t(bytes[6]) << 8));
+    const auto data = std::string_view(bytes).substr(kImageHeaderBytes, length);
+    return {data.begin(), data.end()};
 }
 
 Pictures::Pictures(Console& console, const std::string& pictureName)

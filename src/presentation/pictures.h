@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "presentation/console.h"
 #include "presentation/display.h"
 
 namespace contraband {
 
 inline constexpr int kImageHeaderBytes = 7;
+// A header and at most 65,535 data bytes; the rest of a larger file is never
+// used, so a picture of more than this is no picture.
+inline constexpr FileKind kPictureFile{"picture", std::size_t(1) << 20};
 
 // The data bytes of a file: as many as the header's length field gives, or as
 // many as the file holds if it is shorter. A missing or unreadable file stops
-// the program.
+// the program, naming the file and the reason on stderr.
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName);
 
 class Pictures {

@@ -1,13 +1,9 @@
 #include "registry/dealer_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <optional>
 
+#include "platform/file_read.h"
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
 
@@ -16,25 +12,16 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Reads the file's bytes into `contents`; gives 0, or the reason it could not.
-int readWholeFile(const char* path, std::string& contents) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        contents.append(buffer, std::size_t(got));
-    }
-    const int error = got < 0 ? errno : 0;
-    ::close(fd);
-    return error;
+// Two million records and more: far beyond any player's, and still read at once.
+constexpr FileKind kDealerFile{"dealer file", std::size_t(64) << 20};
+
+FileRead readDealerFile() {
+    return readWholeFile(kDealerFileName, kDealerFile);
 }
 
-[[noreturn]] void stopUnreadable(Console& console, int error) {
-    std::cerr << "contraband: " << kDealerFileName << ": " << std::strerror(error) << '\n';
-    console.stopWithError("File not found", kDealerFileName);
+[[noreturn]] void stopUnreadable(Console& console, const FileRead& read) {
+    console.stopWithError("File not found",
+                          std::string("cannot read ") + kDealerFileName + ": " + read.reason);
 }
 
 void showNotSaved(Game& g, const std::string& reason) {
@@ -51,9 +38,9 @@ void showNotSaved(Game& g, const std::string& reason) {
 }  // namespace
 
 std::string loadDealerFile(Console& console) {
-    std::string contents;
-    if (const int error = readWholeFile(kDealerFileName, contents)) stopUnreadable(console, error);
-    return contents;
+    FileRead read = readDealerFile();
+    if (!read.bytes) stopUnreadable(console, read);
+    return std::move(*read.bytes);
 }
 
 std::string prependRecord(std::string_view record, std::string_view oldContents) {
@@ -69,16 +56,15 @@ bool rewriteDealerFile(Game& g, std::string_view name, std::string_view rankLett
                        std::int32_t money, FileOps& ops) {
     // A missing file stops the program; one that is there but cannot be read
     // (a folder, no permission) is a save that failed.
-    std::string oldContents;
-    const int readError = readWholeFile(kDealerFileName, oldContents);
-    if (readError == ENOENT) stopUnreadable(g.console, readError);
+    const FileRead old = readDealerFile();
+    if (old.missing()) stopUnreadable(g.console, old);
     const std::string record = formatDealerRecord(name, buildRankCode(g.random, rankLetter), money);
     const auto shownColours = g.display.colourTable;
     g.pictures.blackoutPalette();
     const std::optional<std::string> failure =
-        readError ? describeFailure("reading", kDealerFileName, readError)
-                  : replaceFile(ops, kScratchFileName, kDealerFileName,
-                                prependRecord(record, oldContents));
+        !old.bytes ? "reading " + std::string(kDealerFileName) + ": " + old.reason
+                   : replaceFile(ops, kScratchFileName, kDealerFileName,
+                                 prependRecord(record, *old.bytes));
     if (!failure) return true;
     // The message must be readable: the colours come back while it is shown.
     g.display.colourTable = shownColours;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "registry/file_replace.h"
+#include "platform/file_replace.h"
 
 namespace contraband {
 

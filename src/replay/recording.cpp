@@ -1,12 +1,9 @@
 #include "replay/recording.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/file_read.h"
 
 namespace contraband {
 namespace {
@@ -139,14 +136,11 @@ LoadedRecording loadRecording(const std::string& path) {
     const auto cannotRead = [&path](const std::string& reason) {
         return LoadedRecording{std::nullopt, "cannot read the recording " + path + ": " + reason};
     };
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return cannotRead("it is a folder");
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return cannotRead(errno ? std::strerror(errno) : "cannot open it");
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) return cannotRead("a read failed");
-    return parseRecording(text, path);
+    // Hours of play: a key or a clock reading takes a line of some 30 bytes.
+    constexpr FileKind kRecordingFile{"recording", std::size_t(64) << 20};
+    const FileRead read = readWholeFile(path, kRecordingFile);
+    if (!read.bytes) return cannotRead(read.reason);
+    return parseRecording(*read.bytes, path);
 }
 
 }  // namespace contraband

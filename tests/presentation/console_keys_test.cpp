@@ -49,14 +49,15 @@ TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
     rig.console.locate(3, 1);
     testing::internal::CaptureStderr();
     try {
-        rig.console.stopWithError("File not found", "main.000");
+        rig.console.stopWithError("File not found", "cannot read main.000: it is a folder");
         FAIL() << "stopWithError returned";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
         EXPECT_EQ(end.status, 1);
         EXPECT_EQ(end.error, "File not found");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "contraband: File not found: main.000\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "contraband: cannot read main.000: it is a folder\n");
     EXPECT_EQ(rig.row(4), paddedRow("File not found"));
     EXPECT_EQ(rig.row(5), paddedRow("Hit any key to return to system"));
     EXPECT_EQ(rig.cursor(), std::pair(6, 1));

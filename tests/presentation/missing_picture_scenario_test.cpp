@@ -39,7 +39,8 @@ TEST(MissingPicture, TheReportIsLegibleAfterABlackOut) {
         const RunResult run = runScript(folder, c.keys + "z");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.exit(), "error");
-        EXPECT_EQ(run.stderrText, std::string("contraband: File not found: ") + c.missing + "\n");
+        EXPECT_EQ(run.stderrText, std::string("contraband: cannot read ") + c.missing +
+                                      ": No such file or directory\n");
         EXPECT_EQ(run.row(c.reportRow), "File not found" + std::string(26, ' '));
         EXPECT_EQ(run.row(c.reportRow + 1),
                   "Hit any key to return to system" + std::string(9, ' '));

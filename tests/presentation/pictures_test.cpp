@@ -110,7 +110,8 @@ TEST_F(PicturesTest, DataPastTheScreenIsLost) {
 TEST_F(PicturesTest, AFileThatCannotBeReadStopsWithFileNotFound) {
     // A folder standing where the picture should be cannot be read as one either.
     std::filesystem::create_directory(folder.path() / "folder.000");
-    for (const char* name : {"nowhere", "folder"}) {
+    for (const auto& [name, reason] : {std::pair("nowhere", "No such file or directory"),
+                                       std::pair("folder", "it is a folder")}) {
         g.state.pictureName = name;
         testing::internal::CaptureStderr();
         try {
@@ -122,7 +123,7 @@ TEST_F(PicturesTest, AFileThatCannotBeReadStopsWithFileNotFound) {
             EXPECT_EQ(end.error, "File not found") << name;
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "contraband: File not found: " + std::string(name) + ".000\n");
+                  "contraband: cannot read " + std::string(name) + ".000: " + reason + "\n");
     }
 }
 

@@ -82,7 +82,7 @@ class RenameFails final : public FileOps {
 TEST(RewriteDealerFile, AFailedSaveSaysSoAndWaitsForAKey) {
     const std::string old = "\"OLD\",\"code\",5\r\n";
     for (const bool folderInTheWay : {false, true}) {
-        const std::string reason = folderInTheWay ? "reading dealers.dat: Is a directory"
+        const std::string reason = folderInTheWay ? "reading dealers.dat: it is a folder"
                                                   : "replacing dealers.dat: Read-only file system";
         RegistryGame game(old);
         if (folderInTheWay) {

@@ -1,4 +1,4 @@
-#include "registry/file_replace.h"
+#include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

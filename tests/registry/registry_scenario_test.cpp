@@ -132,7 +132,8 @@ TEST(RegistryScenario, AMissingDealerFileStopsTheProgram) {
         const RunResult run = runScript(folder, kPastTheTitle + menuKey);
         EXPECT_EQ(run.status, 1) << menuKey;
         EXPECT_EQ(run.dump["error"].string(), "File not found");
-        EXPECT_NE(run.stderrText.find("File not found: dealers.dat"), std::string::npos);
+        EXPECT_EQ(run.stderrText,
+                  "contraband: cannot read dealers.dat: No such file or directory\n");
         EXPECT_FALSE(folder.exists("dealers.dat"));
     }
 }

@@ -1,4 +1,4 @@
-#include "registry/file_replace.h"
+#include "platform/file_replace.h"
 
 #include <fcntl.h>
 #include <unistd.h>
