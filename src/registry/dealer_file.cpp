@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/file_lock.h"
 #include "platform/file_read.h"
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
@@ -52,19 +53,39 @@ std::string prependRecord(std::string_view record, std::string_view oldContents)
     return contents;
 }
 
+DealerFileSave saveOnTopOfDealerFile(FileOps& ops, const std::function<std::string()>& makeRecord,
+                                     std::chrono::milliseconds patience) {
+    std::string reason;
+    // Another copy of the game may be saving: the file is read once this copy
+    // alone may change it, so that neither copy's record is lost.
+    const auto lock = FileLock::take(
+        kDealerLockName, patience,
+        [] {
+            std::cerr << "contraband: another copy of the game is saving its dealer; waiting for "
+                      << kDealerLockName << '\n';
+        },
+        reason);
+    if (!lock) return {{}, reason};
+    FileRead old = readDealerFile();
+    if (old.missing()) return {std::move(old), {}};
+    const std::string record = makeRecord();
+    if (!old.bytes) return {{}, "reading " + std::string(kDealerFileName) + ": " + old.reason};
+    return {{},
+            replaceFile(ops, kScratchFileName, kDealerFileName, prependRecord(record, *old.bytes))};
+}
+
 bool rewriteDealerFile(Game& g, std::string_view name, std::string_view rankLetter,
                        std::int32_t money, FileOps& ops) {
+    const auto shownColours = g.display.colourTable;
+    const DealerFileSave save = saveOnTopOfDealerFile(ops, [&] {
+        std::string record = formatDealerRecord(name, buildRankCode(g.random, rankLetter), money);
+        g.pictures.blackoutPalette();
+        return record;
+    });
     // A missing file stops the program; one that is there but cannot be read
     // (a folder, no permission) is a save that failed.
-    const FileRead old = readDealerFile();
-    if (old.missing()) stopUnreadable(g.console, old);
-    const std::string record = formatDealerRecord(name, buildRankCode(g.random, rankLetter), money);
-    const auto shownColours = g.display.colourTable;
-    g.pictures.blackoutPalette();
-    const std::optional<std::string> failure =
-        !old.bytes ? "reading " + std::string(kDealerFileName) + ": " + old.reason
-                   : replaceFile(ops, kScratchFileName, kDealerFileName,
-                                 prependRecord(record, *old.bytes));
+    if (save.missing) stopUnreadable(g.console, *save.missing);
+    const std::optional<std::string>& failure = save.failure;
     if (!failure) return true;
     // The message must be readable: the colours come back while it is shown.
     g.display.colourTable = shownColours;

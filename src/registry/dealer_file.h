@@ -2,17 +2,26 @@
 // The dealer file in the working folder: every dealer who ever saved, one
 // record a line, newest first. Each operation opens, uses and closes it.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 
 namespace contraband {
 
 inline constexpr const char* kDealerFileName = "dealers.dat";
 inline constexpr const char* kScratchFileName = "temp.dat";
+// Every change to the dealer file is made by one copy of the game at a time,
+// holding the lock on this file.
+inline constexpr const char* kDealerLockName = "dealers.dat.lock";
+// How long a copy waits for another's save before it says so.
+inline constexpr std::chrono::milliseconds kDealerLockPatience{3000};
 
 // The whole file as raw bytes; a file that cannot be read stops the program.
 std::string loadDealerFile(Console& console);
@@ -20,6 +29,17 @@ std::string loadDealerFile(Console& console);
 // The new contents of the file: the record on top, every old byte below it
 // untouched, and a line end after an old last line that had none.
 std::string prependRecord(std::string_view record, std::string_view oldContents);
+
+struct DealerFileSave {
+    std::optional<FileRead> missing;     // the file was not there: nothing was written
+    std::optional<std::string> failure;  // else the reason the record is not on file
+};
+
+// Puts the record that `makeRecord` gives on top of the file, under the lock:
+// the file is read, the record made and the new file put in place while no
+// other copy can change it. `makeRecord` is called once the file was found.
+DealerFileSave saveOnTopOfDealerFile(FileOps& ops, const std::function<std::string()>& makeRecord,
+                                     std::chrono::milliseconds patience = kDealerLockPatience);
 
 // Writes a new record for the dealer on top of the file, with a fresh code for
 // the letter, and blacks out the colour table. When the file cannot be
