@@ -31,8 +31,8 @@ ProgramEnd play(Game& g) {
     return {ProgramEnd::Kind::Quit, 0, {}};
 }
 
-// Settings given on the command line are the player's too, and kept with the
-// ones changed in the window for the next start.
+// Settings given on the command line hold for this run only; what the player
+// changes in the window is kept for the next start, and nothing else.
 WindowControls windowControls(const Options& options) {
     const SettingsRead read = readSettingsFile(kSettingsFileName);
     if (!read.warning.empty()) std::cerr << "contraband: " << read.warning << "\n";
@@ -40,16 +40,17 @@ WindowControls windowControls(const Options& options) {
     controls.settings = withOptions(read.settings, options);
     controls.verbose = options.verbose;
     controls.saveScreenshot = [](const Frame& frame) {
-        if (const auto path = saveScreenshot(std::filesystem::current_path(), frame))
-            std::cerr << "contraband: screenshot saved as " << path->string() << "\n";
+        const ScreenshotSaved saved = saveScreenshot(std::filesystem::current_path(), frame);
+        if (saved.path)
+            std::cerr << "contraband: screenshot saved as " << saved.path->string() << "\n";
         else
-            std::cerr << "contraband: cannot save a screenshot in " << kScreenshotFolder << "/\n";
+            std::cerr << "contraband: cannot save a screenshot: " << saved.reason << "\n";
     };
-    controls.settingsChanged = [](const PlayerSettings& settings) {
-        if (!writeSettingsFile(kSettingsFileName, settings))
-            std::cerr << "contraband: cannot keep the settings in " << kSettingsFileName << "\n";
+    controls.settingsChanged = [shown = controls.settings](const PlayerSettings& now) mutable {
+        if (const auto reason = keepSettingsChanges(kSettingsFileName, shown, now))
+            std::cerr << "contraband: cannot keep the settings: " << *reason << "\n";
+        shown = now;
     };
-    if (controls.settings != read.settings) controls.settingsChanged(controls.settings);
     return controls;
 }
 

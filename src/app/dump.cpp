@@ -1,11 +1,11 @@
 #include "app/dump.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/json_writer.h"
 #include "app/png.h"
+#include "platform/file_replace.h"
 #include "presentation/text_screen.h"
 
 namespace contraband {
@@ -92,9 +92,7 @@ std::string keysJson(const KeyWait& wait) {
 }
 
 bool writeBytes(const std::string& path, const void* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(static_cast<const char*>(data), std::streamsize(size));
-    return bool(out.flush());
+    return writeFileInPlace(path, std::string_view(static_cast<const char*>(data), size));
 }
 
 }  // namespace

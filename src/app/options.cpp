@@ -77,10 +77,10 @@ bool takeSwitch(const std::string& name, Options& options) {
         options.headless = true;
     else if (name == "--verbose")
         options.verbose = true;
-    else if (name == "--fullscreen")
-        options.fullscreen = true;
-    else if (name == "--mute")
-        options.mute = true;
+    else if (name == "--fullscreen" || name == "--windowed")
+        options.fullscreen = name == "--fullscreen";
+    else if (name == "--mute" || name == "--sound")
+        options.mute = name == "--mute";
     else
         return false;
     return true;
@@ -185,9 +185,11 @@ A trading game for one player: buy cheap, sell dear, and keep out of the police'
 
 Options:
   --fullscreen          start on the full screen
+  --windowed            start in the window, whatever settings.txt says
   --window-scale N      open the window at N times 320x240 (1 to 10; 3 unless set)
   --volume N            loudness of the beeps, 0 to 100 (40 unless set)
   --mute                start with the sound off (every beep keeps its time)
+  --sound               start with the sound on, whatever settings.txt says
   --scaling MODE        how the picture fills the window: sharp (every pixel the same
                         size, smoothed at the edges; the default), integer (whole
                         multiples only) or nearest (unsmoothed, some pixels wider)
@@ -218,8 +220,9 @@ Files:
   keeps the dealers in dealers.dat there; the file must exist, empty at first.
   The installed 'contraband' starts in ~/.local/share/contraband (or
   $XDG_DATA_HOME/contraband), making that folder and an empty dealers.dat the first
-  time. Settings changed in the window are kept in settings.txt, screenshots in
-  screenshots/, both in the game folder.
+  time. The options above hold for one run; what you change in the window (full
+  screen, sound, its size) is kept in settings.txt, screenshots in screenshots/,
+  both in the game folder.
 
 Exit status:
   0  the player quit (or closed the window)

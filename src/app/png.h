@@ -2,6 +2,7 @@
 // Pictures of the screen as PNG files: dumps of scripted runs and screenshots.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,5 +14,10 @@ namespace contraband {
 // cannot be written.
 bool writePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
               std::span<const std::uint8_t, 768> palette);
+
+// The same picture as the bytes of a PNG file; nothing when the pixels do not
+// fill the picture.
+std::optional<std::string> encodePng(int width, int height, std::span<const std::uint8_t> pixels,
+                                     std::span<const std::uint8_t, 768> palette);
 
 }  // namespace contraband

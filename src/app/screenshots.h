@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -10,10 +11,15 @@ namespace contraband {
 
 inline constexpr const char* kScreenshotFolder = "screenshots";
 
+struct ScreenshotSaved {
+    std::optional<std::filesystem::path> path;  // where the picture was saved
+    std::string reason;                         // else why it could not be
+};
+
 // Writes the frame through its colour table as the first free
 // screenshots/contraband-NNNN.png in `gameFolder`, making the folder when needed.
-// Gives the file's path, or nothing when it could not be written.
-std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path& gameFolder,
-                                                    const Frame& frame);
+// A `screenshots` that is a link is refused, and each picture is a new file,
+// never written through a link nor over another file.
+ScreenshotSaved saveScreenshot(const std::filesystem::path& gameFolder, const Frame& frame);
 
 }  // namespace contraband

@@ -1,9 +1,6 @@
 #include "app/settings_file.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <array>
 
 #include "app/whole_number.h"
 #include "platform/file_read.h"
@@ -14,12 +11,8 @@ namespace {
 // A few lines a person writes; a file of more is not one the game wrote.
 constexpr FileKind kSettingsFile{"settings file", std::size_t(64) << 10};
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
+constexpr std::string_view kHeading =
+    "# Contraband's settings, kept by the game. Delete this file for the defaults.\n";
 
 std::optional<bool> parseYesNo(std::string_view value) {
     if (value == "yes") return true;
@@ -27,75 +20,159 @@ std::optional<bool> parseYesNo(std::string_view value) {
     return std::nullopt;
 }
 
-bool takeSetting(std::string_view name, std::string_view value, PlayerSettings& settings) {
-    std::optional<bool> flag;
-    std::optional<int> number;
-    std::optional<Scaling> scaling;
-    if (name == "fullscreen" && (flag = parseYesNo(value))) {
-        settings.fullscreen = *flag;
-    } else if (name == "mute" && (flag = parseYesNo(value))) {
-        settings.mute = *flag;
-    } else if (name == "window-scale" && (number = parseWhole(value, 1, kLargestWindowScale))) {
-        settings.windowScale = *number;
-    } else if (name == "volume" && (number = parseWhole(value, 0, kLoudestVolume))) {
-        settings.volume = *number;
-    } else if (name == "scaling" && (scaling = scalingNamed(value))) {
-        settings.scaling = *scaling;
-    } else {
-        return false;
-    }
-    return true;
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
 }
 
-const char* yesNo(bool value) {
-    return value ? "yes" : "no";
+// One setting of the file: how its value is read into the settings and written
+// from them, and what it takes, for the warning.
+struct Setting {
+    std::string_view name;
+    std::string_view takes;
+    bool (*read)(std::string_view value, PlayerSettings& settings);
+    std::string (*write)(const PlayerSettings& settings);
+};
+
+constexpr std::array kSettings{
+    Setting{"fullscreen", "yes or no",
+            [](std::string_view value, PlayerSettings& s) {
+                const auto flag = parseYesNo(value);
+                if (flag) s.fullscreen = *flag;
+                return flag.has_value();
+            },
+            [](const PlayerSettings& s) { return yesNo(s.fullscreen); }},
+    Setting{"window-scale", "a whole number from 1 to 10",
+            [](std::string_view value, PlayerSettings& s) {
+                const auto number = parseWhole(value, 1, kLargestWindowScale);
+                if (number) s.windowScale = *number;
+                return number.has_value();
+            },
+            [](const PlayerSettings& s) { return std::to_string(s.windowScale); }},
+    Setting{"volume", "a whole number from 0 to 100",
+            [](std::string_view value, PlayerSettings& s) {
+                const auto number = parseWhole(value, 0, kLoudestVolume);
+                if (number) s.volume = *number;
+                return number.has_value();
+            },
+            [](const PlayerSettings& s) { return std::to_string(s.volume); }},
+    Setting{"mute", "yes or no",
+            [](std::string_view value, PlayerSettings& s) {
+                const auto flag = parseYesNo(value);
+                if (flag) s.mute = *flag;
+                return flag.has_value();
+            },
+            [](const PlayerSettings& s) { return yesNo(s.mute); }},
+    Setting{"scaling", "sharp, integer or nearest",
+            [](std::string_view value, PlayerSettings& s) {
+                const auto scaling = scalingNamed(value);
+                if (scaling) s.scaling = *scaling;
+                return scaling.has_value();
+            },
+            [](const PlayerSettings& s) { return std::string(scalingName(s.scaling)); }},
+};
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// A line of the file, split at its first "=".
+struct Line {
+    std::string_view name;  // empty for a blank line or a comment
+    std::string_view value;
+    bool malformed = false;  // neither a setting's shape nor blank nor a comment
+};
+
+Line splitLine(std::string_view text) {
+    const std::string_view line = trimmed(text);
+    if (line.empty() || line.front() == '#') return {};
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return {{}, {}, true};
+    return {trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))};
+}
+
+const Setting* settingNamed(std::string_view name) {
+    for (const Setting& setting : kSettings)
+        if (setting.name == name) return &setting;
+    return nullptr;
+}
+
+// Calls `each` with every line of the text (without its line end) and its number.
+template <typename Each>
+void forEachLine(std::string_view text, Each&& each) {
+    for (int number = 1; !text.empty(); ++number) {
+        const auto end = text.find('\n');
+        each(text.substr(0, end), number);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
 }
 
 }  // namespace
 
-std::string formatSettings(const PlayerSettings& settings) {
-    std::ostringstream out;
-    out << "# Contraband's settings, kept by the game. Delete this file for the defaults.\n"
-        << "fullscreen = " << yesNo(settings.fullscreen) << "\n"
-        << "window-scale = " << settings.windowScale << "\n"
-        << "volume = " << settings.volume << "\n"
-        << "mute = " << yesNo(settings.mute) << "\n"
-        << "scaling = " << scalingName(settings.scaling) << "\n";
-    return out.str();
-}
-
-std::optional<PlayerSettings> parseSettings(std::string_view text) {
-    PlayerSettings settings;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.front() == '#') continue;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        if (!takeSetting(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)),
-                         settings))
-            return std::nullopt;
-    }
-    return settings;
+SettingsRead parseSettings(std::string_view text, const std::string& name) {
+    SettingsRead read;
+    std::string ignored;
+    forEachLine(text, [&](std::string_view textLine, int number) {
+        const Line line = splitLine(textLine);
+        if (line.name.empty() && !line.malformed) return;
+        const Setting* setting = line.malformed ? nullptr : settingNamed(line.name);
+        if (setting && setting->read(line.value, read.settings)) return;
+        ignored += (ignored.empty() ? "line " : ", line ") + std::to_string(number) + " (" +
+                   (setting ? std::string(setting->name) + " takes " + std::string(setting->takes)
+                            : std::string("not a setting the game knows")) +
+                   ")";
+    });
+    if (!ignored.empty()) read.warning = name + ": ignored " + ignored + "; the other lines apply";
+    return read;
 }
 
 SettingsRead readSettingsFile(const std::string& path) {
     const FileRead read = readWholeFile(path, kSettingsFile);
     if (read.missing()) return {};
     if (!read.bytes) return {{}, path + ": " + read.reason + "; the defaults apply"};
-    if (const auto settings = parseSettings(*read.bytes)) return {*settings, {}};
-    return {{}, path + " is damaged and was ignored; the defaults apply"};
+    return parseSettings(*read.bytes, path);
 }
 
-bool writeSettingsFile(const std::string& path, const PlayerSettings& settings) {
+std::string changeSettingsText(std::string_view text, const PlayerSettings& before,
+                               const PlayerSettings& after) {
+    std::string changed = text.empty() ? std::string(kHeading) : std::string();
+    std::array<bool, kSettings.size()> written{};
+    const auto settingLine = [&after](const Setting& setting) {
+        return std::string(setting.name) + " = " + setting.write(after);
+    };
+    const auto differs = [&](const Setting& setting) {
+        return setting.write(before) != setting.write(after);
+    };
+    forEachLine(text, [&](std::string_view textLine, int) {
+        const Line line = splitLine(textLine);
+        const Setting* setting = line.malformed ? nullptr : settingNamed(line.name);
+        const bool lastLine = textLine.data() + textLine.size() == text.data() + text.size();
+        if (setting && differs(*setting)) {
+            written[std::size_t(setting - kSettings.data())] = true;
+            changed += settingLine(*setting) + (textLine.ends_with('\r') ? "\r" : "");
+        } else {
+            changed += textLine;
+        }
+        if (!lastLine) changed += '\n';
+    });
+    if (!changed.empty() && !changed.ends_with('\n')) changed += '\n';
+    for (std::size_t i = 0; i < kSettings.size(); ++i)
+        if (!written[i] && differs(kSettings[i])) changed += settingLine(kSettings[i]) + "\n";
+    return changed;
+}
+
+std::optional<std::string> keepSettingsChanges(const std::string& path,
+                                               const PlayerSettings& before,
+                                               const PlayerSettings& after, FileOps& ops) {
+    if (before == after) return std::nullopt;
+    // Read afresh: the player may have edited the file while the game ran.
+    const FileRead read = readWholeFile(path, kSettingsFile);
+    if (!read.bytes && !read.missing()) return "reading " + path + ": " + read.reason;
     const std::string scratch = path + ".new";
-    {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        out << formatSettings(settings);
-        if (!out.flush()) return false;
-    }
-    return std::rename(scratch.c_str(), path.c_str()) == 0;
+    return replaceFile(ops, scratch.c_str(), path.c_str(),
+                       changeSettingsText(read.bytes.value_or(""), before, after));
 }
 
 }  // namespace contraband

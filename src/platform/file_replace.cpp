@@ -8,7 +8,6 @@
 #include <cstring>
 
 namespace contraband {
-namespace {
 
 bool writeAll(FileOps& ops, int fd, std::string_view contents) {
     while (!contents.empty()) {
@@ -23,6 +22,8 @@ bool writeAll(FileOps& ops, int fd, std::string_view contents) {
     return true;
 }
 
+namespace {
+
 // Fills the scratch file; gives the reason it could not, with the file closed.
 std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratch,
                                         std::string_view contents) {
@@ -36,17 +37,22 @@ std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratc
     return reason;
 }
 
+// The old file's bits; none for a link, whose own bits mean nothing.
 std::optional<mode_t> permissionsOf(const char* path) {
     struct stat status {};
-    if (::stat(path, &status) != 0) return std::nullopt;
+    if (::lstat(path, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_mode & 07777;
 }
 
 }  // namespace
 
 int FileOps::createExclusive(const char* path, std::optional<mode_t> permissions) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          permissions.value_or(0666));
+    return openNewFile(AT_FDCWD, path, permissions);
+}
+
+int openNewFile(int folder, const char* name, std::optional<mode_t> permissions) {
+    const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            permissions.value_or(0666));
     // The umask has taken bits off; the old file's bits are the player's choice.
     if (fd >= 0 && permissions && ::fchmod(fd, *permissions) != 0) {
         const int error = errno;
@@ -109,6 +115,17 @@ std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const 
     }
     ops.flushFolder();
     return std::nullopt;
+}
+
+bool writeFileInPlace(const std::string& path, std::string_view contents) {
+    class Quick final : public FileOps {
+      public:
+        int flush(int) override { return 0; }
+        void flushFolder() override {}
+    };
+    Quick ops;
+    const std::string scratch = path + ".new";
+    return !replaceFile(ops, scratch.c_str(), path.c_str(), contents);
 }
 
 }  // namespace contraband

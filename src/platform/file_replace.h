@@ -37,6 +37,12 @@ class FileOps {
 
 FileOps& systemFileOps();
 
+// Creates `name` in the folder open as `folder` (or AT_FDCWD) for writing,
+// where nothing is, never through a link; gives a descriptor or -1.
+int openNewFile(int folder, const char* name, std::optional<mode_t> permissions = std::nullopt);
+// Writes all of `contents`; false with the reason in errno.
+bool writeAll(FileOps& ops, int fd, std::string_view contents);
+
 // "<step> <path>: <the reason>".
 std::string describeFailure(std::string_view step, const char* path, int error = errno);
 
@@ -45,5 +51,10 @@ std::string describeFailure(std::string_view step, const char* path, int error =
 // `target` is as it was and `scratch` is gone.
 std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
                                        std::string_view contents);
+
+// Puts `contents` in place of the file at `path` as replaceFile does, through
+// PATH.new, but without waiting for the disk: for files a run can simply write
+// again (the dump of a scripted run). False when it could not.
+bool writeFileInPlace(const std::string& path, std::string_view contents);
 
 }  // namespace contraband

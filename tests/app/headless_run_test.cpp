@@ -75,3 +75,26 @@ TEST(HeadlessRun, AnUnreadableKeyScriptIsAOneLineErrorWithStatus2) {
 
 }  // namespace
 }  // namespace contraband
+
+namespace contraband {
+namespace {
+
+// The dump's files are put in place of what stands there: a link is replaced,
+// never written through.
+TEST(HeadlessRun, TheDumpNeverWritesThroughALink) {
+    test::GameFolder folder;
+    const std::filesystem::path run = folder.runFolder();
+    std::filesystem::create_directories(run);
+    folder.write("elsewhere", "not the game's");
+    for (const char* file : {"dump.json", "dump.png", "dump.pixels", "dump.palette"})
+        std::filesystem::create_symlink(folder.path() / "elsewhere", run / file);
+    const test::ProgramRun ran = test::runProgram(
+        folder, "--headless --keys xx --dump " + test::shellQuote((run / "dump").string()));
+    EXPECT_EQ(ran.status, 0) << ran.stderrText;
+    EXPECT_EQ(folder.read("elsewhere"), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(run / "dump.json"));
+    EXPECT_NE(test::fileBytes(run / "dump.json").find("\"exit\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace contraband

@@ -109,6 +109,10 @@ TEST(Options, AnswersAndThePlayersSettings) {
         {{"--fullscreen", "--window-scale", "10"},
          Answer::Play,
          {true, 10, 70, false, Scaling::Integer}},
+        {{"--windowed", "--mute"}, Answer::Play, {false, 2, 70, true, Scaling::Integer}},
+        {{"--fullscreen", "--windowed", "--mute", "--sound"},
+         Answer::Play,
+         {false, 2, 70, false, Scaling::Integer}},
         {{"--scaling", "integer"}, Answer::Play, {true, 2, 70, false, Scaling::Integer}},
         {{"--scaling", "nearest"}, Answer::Play, {true, 2, 70, false, Scaling::Nearest}},
         {{"--scaling", "sharp"}, Answer::Play, {true, 2, 70, false, Scaling::Sharp}},
@@ -126,10 +130,10 @@ TEST(Options, AnswersAndThePlayersSettings) {
 TEST(Options, HelpNamesEveryOptionAndWindowKey) {
     const std::string help = helpText();
     for (const char* word :
-         {"--help",  "--version", "--fullscreen", "--window-scale", "--volume",
-          "--mute",  "--scaling", "--verbose",    "--headless",     "--keys",
-          "--clock", "--dump",    "--record",     "--replay",       "Alt+Enter",
-          "Alt+M",   "F12",       "dealers.dat",  "settings.txt",   "Exit status"})
+         {"--help",   "--version",   "--fullscreen", "--windowed", "--sound",    "--window-scale",
+          "--volume", "--mute",      "--scaling",    "--verbose",  "--headless", "--keys",
+          "--clock",  "--dump",      "--record",     "--replay",   "Alt+Enter",  "Alt+M",
+          "F12",      "dealers.dat", "settings.txt", "Exit status"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -18,39 +18,107 @@
 namespace contraband {
 namespace {
 
-TEST(SettingsFile, WrittenSettingsReadBackTheSame) {
+TEST(SettingsFile, KeptChangesReadBackTheSame) {
     test::GameFolder folder;
     const std::string path = (folder.path() / kSettingsFileName).string();
+    PlayerSettings before;
     for (const PlayerSettings settings :
-         {PlayerSettings{}, PlayerSettings{true, 1, 0, true, Scaling::Integer},
-          PlayerSettings{false, 10, 100, false, Scaling::Nearest}}) {
-        ASSERT_TRUE(writeSettingsFile(path, settings));
+         {PlayerSettings{true, 1, 0, true, Scaling::Integer},
+          PlayerSettings{false, 10, 100, false, Scaling::Nearest}, PlayerSettings{}}) {
+        ASSERT_EQ(keepSettingsChanges(path, before, settings), std::nullopt);
         const SettingsRead read = readSettingsFile(path);
         EXPECT_EQ(read.settings, settings);
         EXPECT_EQ(read.warning, "");
+        before = settings;
     }
     EXPECT_FALSE(folder.exists(std::string(kSettingsFileName) + ".new"));
 }
 
 TEST(SettingsFile, ALineLeftOutKeepsItsDefault) {
-    const auto settings = parseSettings("# by hand\n\n  volume =  7 \r\nmute=yes\n");
-    ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, (PlayerSettings{false, 3, 7, true, Scaling::Sharp}));
+    const SettingsRead read = parseSettings("# by hand\n\n  volume =  7 \r\nmute=yes\n", "s");
+    EXPECT_EQ(read.settings, (PlayerSettings{false, 3, 7, true, Scaling::Sharp}));
+    EXPECT_EQ(read.warning, "");
 }
 
-TEST(SettingsFile, ADamagedFileGivesTheDefaultsAndOneWarning) {
+// A line the game does not understand costs that line alone: every other
+// applies, and the one warning names each bad line by its number.
+TEST(SettingsFile, ABadLineIsNamedAndTheOthersApply) {
     test::GameFolder folder;
     const std::string path = (folder.path() / kSettingsFileName).string();
-    for (const char* text : {"volume = 101\n", "volume = -1\n", "window-scale = 0\n",
-                             "window-scale = 2x\n", "fullscreen = maybe\n", "scaling = blurry\n",
-                             "colour = red\n", "volume\n", "mute = yes\n\x01\x02\x03"}) {
-        EXPECT_FALSE(parseSettings(text)) << text;
-        folder.write(kSettingsFileName, std::string("volume = 5\n") + text);
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {{"volume = 101", "volume takes a whole number from 0 to 100"},
+                 {"volume = -1", "volume takes a whole number from 0 to 100"},
+                 {"window-scale = 0", "window-scale takes a whole number from 1 to 10"},
+                 {"window-scale = 2x", "window-scale takes a whole number from 1 to 10"},
+                 {"fullscreen = maybe", "fullscreen takes yes or no"},
+                 {"scaling = blurry", "scaling takes sharp, integer or nearest"},
+                 {"colour = red", "not a setting the game knows"},
+                 {"volume", "not a setting the game knows"},
+                 {"\x01\x02\x03", "not a setting the game knows"}};
+    for (const auto& c : cases) {
+        folder.write(kSettingsFileName,
+                     std::string("volume = 5\n# mine\n") + c.line + "\nmute = yes\n" + c.line);
         const SettingsRead read = readSettingsFile(path);
-        EXPECT_EQ(read.settings, PlayerSettings{}) << text;
-        EXPECT_NE(read.warning.find(path), std::string::npos) << read.warning;
-        EXPECT_EQ(read.warning.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(read.settings, (PlayerSettings{false, 3, 5, true, Scaling::Sharp})) << c.line;
+        EXPECT_EQ(read.warning, path + ": ignored line 3 (" + c.why + "), line 5 (" + c.why +
+                                    "); the other lines apply");
     }
+}
+
+// The game writes only the lines of what the player changed in the window;
+// every other line, the player's own, stays as it was.
+TEST(SettingsFile, AChangeKeepsEveryOtherLine) {
+    test::GameFolder folder;
+    const std::string path = (folder.path() / kSettingsFileName).string();
+    const std::string mine =
+        "# mine\r\nvolume = 101\r\ncolour = red\r\n  mute  =  no \r\nfuture-setting = 3";
+    folder.write(kSettingsFileName, mine);
+    PlayerSettings after;
+    after.mute = true;
+    after.windowScale = 5;
+    ASSERT_EQ(keepSettingsChanges(path, PlayerSettings{}, after), std::nullopt);
+    EXPECT_EQ(folder.read(kSettingsFileName),
+              "# mine\r\nvolume = 101\r\ncolour = red\r\nmute = yes\r\nfuture-setting = 3\n"
+              "window-scale = 5\n");
+    EXPECT_EQ(keepSettingsChanges(path, after, after), std::nullopt);
+    EXPECT_TRUE(folder.read(kSettingsFileName).ends_with("window-scale = 5\n"));
+}
+
+// Kept through a fresh scratch file: a leftover one, or a link planted in its
+// place, is neither written through nor kept; a write that fails says why and
+// leaves no scratch file.
+TEST(SettingsFile, KeptThroughAFreshScratchFileNeverThroughALink) {
+    for (const bool link : {true, false}) {
+        test::GameFolder folder;
+        const std::string path = (folder.path() / kSettingsFileName).string();
+        const std::filesystem::path scratch = path + ".new";
+        folder.write("elsewhere", "not the game's");
+        if (link)
+            std::filesystem::create_symlink(folder.path() / "elsewhere", scratch);
+        else
+            folder.write(std::string(kSettingsFileName) + ".new", "stale");
+        PlayerSettings after;
+        after.fullscreen = true;
+        ASSERT_EQ(keepSettingsChanges(path, PlayerSettings{}, after), std::nullopt);
+        EXPECT_EQ(folder.read("elsewhere"), "not the game's");
+        EXPECT_TRUE(readSettingsFile(path).settings.fullscreen);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
+    }
+    test::GameFolder folder;
+    const std::string path = (folder.path() / kSettingsFileName).string();
+    std::filesystem::create_directories(path + "/inside");
+    PlayerSettings after;
+    after.mute = true;
+    EXPECT_EQ(keepSettingsChanges(path, PlayerSettings{}, after),
+              "reading " + path + ": it is a folder");
+    std::filesystem::remove_all(path);
+    std::filesystem::create_symlink(folder.path() / "missing" / "x", path);
+    const auto reason = keepSettingsChanges(path, PlayerSettings{}, after);
+    EXPECT_EQ(reason, std::nullopt) << "a dangling link is replaced, not written through";
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 TEST(SettingsFile, NoFileGivesTheDefaultsQuietly) {
