@@ -3,24 +3,66 @@
 # pictures and keeps the player's dealers.dat, settings and screenshots.
 # The game and its data files come from lib/games/contraband and share/contraband
 # beside this launcher's games/ (the data from CONTRABAND_DATA_DIR when that is set).
+# Nothing in the game folder is ever written through a link: a file is made
+# where nothing is, or put in place of what is there.
 set -eu
 here=$(dirname "$(readlink -f "$0")")
-data=${CONTRABAND_DATA_DIR:-$here/../share/contraband}
-if [ ! -r "$data/misc.000" ]; then
-  echo "contraband: the game's data files are not in $data" >&2
+game="$here/../lib/games/contraband/contraband-game"
+
+# --help and --version are answered by the game with nothing made or copied.
+# The options that take a value are skipped with it, as the game reads them.
+skip=""
+for argument in "$@"; do
+  if [ -n "$skip" ]; then
+    skip=""
+    continue
+  fi
+  case "$argument" in
+    -h | --help | --version) exec "$game" "$@" ;;
+    --keys | --clock | --dump | --record | --replay | --window-scale | --volume | --scaling) skip=1 ;;
+  esac
+done
+
+fail() {
+  echo "contraband: $*" >&2
   exit 1
-fi
+}
+
+data=${CONTRABAND_DATA_DIR:-$here/../share/contraband}
+[ -r "$data/misc.000" ] || fail "the game's data files are not in $data"
 
 data_home=${XDG_DATA_HOME:-}
 case "$data_home" in
   /*) ;;
-  *) data_home="${HOME:?contraband: HOME is not set}/.local/share" ;;  # relative: ignored
+  *) # relative or unset: ignored
+    case "${HOME:-}" in
+      /*) data_home="$HOME/.local/share" ;;
+      *) fail "HOME is not set to a full path, so the game folder has no place; set HOME or XDG_DATA_HOME" ;;
+    esac ;;
 esac
 folder="$data_home/contraband"
-mkdir -p "$folder"
-# Copied afresh every time, so that an update of the game brings its pictures.
-cp "$data"/*.000 "$data"/*.plt "$folder"/
-# The player's dealers are never touched: an empty file is made only when none exists.
-[ -e "$folder/dealers.dat" ] || : >"$folder/dealers.dat"
+if ! made=$(mkdir -p "$folder" 2>&1); then
+  fail "cannot make the game folder $folder: ${made##*: }"
+fi
+[ -d "$folder" ] && [ -w "$folder" ] || fail "cannot write in the game folder $folder"
+
+# Copied afresh every time, so that an update of the game brings its pictures:
+# each to a scratch name of this launcher's own, then renamed over what is there
+# (a link is replaced, a read-only copy of an earlier start too).
+for file in "$data"/*.000 "$data"/*.plt; do
+  name=${file##*/}
+  scratch="$folder/.$name.$$"
+  rm -f "$scratch"
+  if ! copied=$({ cp "$file" "$scratch" && mv -fT "$scratch" "$folder/$name"; } 2>&1); then
+    rm -f "$scratch"
+    fail "cannot copy $name into the game folder $folder: ${copied##*: }"
+  fi
+done
+# The player's dealers are never touched: an empty file is made only where
+# nothing is, not even a link to nothing.
+dealers="$folder/dealers.dat"
+if [ ! -e "$dealers" ] && [ ! -L "$dealers" ]; then
+  (set -C && : >"$dealers") 2>/dev/null || true
+fi
 cd "$folder"
-exec "$here/../lib/games/contraband/contraband-game" "$@"
+exec "$game" "$@"

@@ -89,17 +89,74 @@ TEST_F(Installed, DataComeFromTheInstalledFolderOrFromContrabandDataDir) {
     ASSERT_TRUE(installed);
     GameFolder elsewhere;  // the data files of the build, one of them marked
     elsewhere.write("about.plt", "marked");
-    EXPECT_EQ(
-        launch("--version", "CONTRABAND_DATA_DIR=" + shellQuote(elsewhere.path().string())).status,
-        0);
+    EXPECT_EQ(launch("--headless --keys x",
+                     "CONTRABAND_DATA_DIR=" + shellQuote(elsewhere.path().string()))
+                  .status,
+              0);
     EXPECT_EQ(fileBytes(gameFolder() / "about.plt"), "marked");
     const fs::path empty = homeFolder.path() / "empty";
     fs::create_directories(empty);
     const ProgramRun missing =
-        launch("--version", "CONTRABAND_DATA_DIR=" + shellQuote(empty.string()));
+        launch("--headless", "CONTRABAND_DATA_DIR=" + shellQuote(empty.string()));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.stderrText,
               "contraband: the game's data files are not in " + empty.string() + "\n");
+}
+
+TEST_F(Installed, HelpAndVersionMakeNothing) {
+    ASSERT_TRUE(installed);
+    for (const char* arguments : {"--help", "--version", "-h", "--volume 5 --help"}) {
+        const ProgramRun run = launch(arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_NE(run.stdoutText, "") << arguments;
+        EXPECT_FALSE(fs::exists(home)) << arguments << " made " << home;
+    }
+}
+
+// A game folder where earlier starts left read-only pictures and links, and a
+// dealers.dat that is a link to nothing: every start copies the pictures in
+// place of what is there, never through a link, and makes nothing elsewhere.
+TEST_F(Installed, PicturesAreCopiedInPlaceOfLinksAndReadOnlyCopies) {
+    ASSERT_TRUE(installed);
+    GameFolder readOnly;  // the data files as a packaged install may leave them
+    for (const auto& entry : fs::directory_iterator(readOnly.path()))
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string data = "CONTRABAND_DATA_DIR=" + shellQuote(readOnly.path().string());
+    fs::create_directories(gameFolder());
+    const fs::path outside = homeFolder.path() / "outside";
+    { std::ofstream(outside) << "not the game's"; }
+    fs::create_symlink(outside, gameFolder() / "misc.plt");
+    fs::create_symlink(homeFolder.path() / "nowhere", gameFolder() / "dealers.dat");
+    for (int start = 0; start < 2; ++start) {
+        const ProgramRun run = launch("--headless --keys x", data);
+        EXPECT_EQ(run.status, 0) << run.stderrText;
+        EXPECT_EQ(run.stderrText, "");
+    }
+    EXPECT_EQ(fileBytes(outside), "not the game's");
+    EXPECT_FALSE(fs::is_symlink(gameFolder() / "misc.plt"));
+    EXPECT_EQ(fileBytes(gameFolder() / "misc.plt"), readOnly.read("misc.plt"));
+    EXPECT_FALSE(fs::exists(homeFolder.path() / "nowhere")) << "made through a dangling link";
+    for (const auto& entry : fs::directory_iterator(gameFolder()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a scratch file is left";
+}
+
+// What the launcher cannot work with ends it at once, in one line, status 1.
+TEST_F(Installed, AMissingHomeOrAGameFolderThatCannotBeMadeIsOneLineWithStatus1) {
+    ASSERT_TRUE(installed);
+    const ProgramRun noHome = launch("--headless", "env -u HOME");
+    EXPECT_EQ(noHome.status, 1);
+    EXPECT_EQ(noHome.stderrText,
+              "contraband: HOME is not set to a full path, so the game folder has no place; set "
+              "HOME or XDG_DATA_HOME\n");
+    const fs::path file = homeFolder.path() / "a-file";
+    { std::ofstream(file) << "x"; }
+    const ProgramRun blocked =
+        launch("--headless", "XDG_DATA_HOME=" + shellQuote((file / "share").string()));
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(blocked.stderrText, "contraband: cannot make the game folder " +
+                                      (file / "share" / "contraband").string() +
+                                      ": Not a directory\n");
 }
 
 }  // namespace
