@@ -74,5 +74,23 @@ TEST(WindowControls, ScreenshotStatusAndFullScreen) {
     EXPECT_EQ(game.waitForExit(5), 0);
 }
 
+// Options on the command line hold for that run only: settings.txt keeps what
+// the player changed in the window (here Alt+M, the sound on again), nothing else.
+TEST(WindowControls, OnlyWhatThePlayerChangesInTheWindowIsKept) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    folder.write("settings.txt", "# mine\nvolume = 30\n");
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", "--mute --window-scale 2 --volume 90");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    EXPECT_EQ(folder.read("settings.txt"), "# mine\nvolume = 30\n") << "options were kept";
+    game.press("alt+m");
+    for (int tries = 0; tries < 50 && folder.read("settings.txt").find("mute") == std::string::npos;
+         ++tries)
+        game.waitForExit(0.1);
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0);
+    EXPECT_EQ(folder.read("settings.txt"), "# mine\nvolume = 30\nmute = no\n");
+}
+
 }  // namespace
 }  // namespace contraband::test
