@@ -17,7 +17,7 @@
 #include "headless/headless_platform.h"
 #include "platform/clocks.h"
 #include "replay/recorded_games.h"
-#include "sdl/sdl_platform.h"
+#include "sdl/window_module.h"
 
 namespace contraband {
 namespace {
@@ -69,7 +69,7 @@ int run(const Options& options) {
         platform = std::move(scripted);
     } else {
         std::string error;
-        platform = makeSdlPlatform(windowControls(options), error);
+        platform = openWindow(windowControls(options), error);
         if (!platform) {
             std::cerr << "contraband: " << error << "\n";
             return 1;

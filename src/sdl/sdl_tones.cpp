@@ -33,11 +33,15 @@ SdlTones::SdlTones(std::uint32_t endedEvent) : endedEvent_(endedEvent), waves_(k
     // Opened paused: the device runs only while there are tones to play.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     // Without a device the tones keep their time in silence. The audio system
-    // is let go, or its search for sound cards would wake the game for ever.
-    if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // is let go, or its search for sound cards would wake the game for ever; it
+    // is let go on a thread of its own, since that waits for the search to stop
+    // (up to a tenth of a second), which would hold back the first picture.
+    // Nothing else starts or stops a part of SDL until the game ends.
+    if (device_ == 0) release_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
 }
 
 SdlTones::~SdlTones() {
+    if (release_.joinable()) release_.join();
     closeDevice();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "sdl/sdl_square_wave.h"
 
@@ -65,6 +66,8 @@ class SdlTones {
 
     // The end of the tones when nothing plays them.
     double silentEnd_ = 0;
+    // Lets the audio system go when no device opened, away from the game's start.
+    std::thread release_;
 };
 
 }  // namespace contraband

@@ -50,7 +50,8 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
     ASSERT_TRUE(installed);
     for (const char* file :
-         {"games/contraband", "lib/games/contraband/contraband-game", "share/contraband/misc.000",
+         {"games/contraband", "lib/games/contraband/contraband-game",
+          "lib/games/contraband/contraband-window.so", "share/contraband/misc.000",
           "share/contraband/misc.plt", "share/contraband/outro2.000",
           "share/applications/contraband.desktop", "share/icons/hicolor/32x32/apps/contraband.png",
           "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
