@@ -1,5 +1,6 @@
 # Reads every source under src/ and fails when a folder includes a folder it
-# does not use (see src/CMakeLists.txt), or when any folder but sdl includes SDL.
+# does not use (see src/CMakeLists.txt), when an include climbs with "..", or
+# when any folder but sdl includes SDL.
 #   cmake -DSOURCE_DIR=<src> -DLAYERS="folder:used,used|..." -P include_order.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -33,6 +34,12 @@ foreach(folder ${folders})
         continue()
       endif()
       set(header "${CMAKE_MATCH_1}")
+      # A path that climbs reaches any folder while naming none the check could read.
+      if(header MATCHES "(^|/)\\.\\.(/|$)")
+        list(APPEND faults "src/${source} includes ${header}: an include names its folder "
+                           "from src/ and never climbs with ..")
+        continue()
+      endif()
       if(header MATCHES "^SDL" AND NOT folder STREQUAL "sdl")
         list(APPEND faults "src/${source} includes <${header}>: only src/sdl may use SDL")
         continue()
