@@ -8,15 +8,24 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/shown_frame.h"
 #include "platform/tone.h"
 
 namespace contraband {
+
+// One change of the frame on show: when it came, in virtual seconds, and a hash
+// of its size, pixels and colour table.
+struct PresentedFrame {
+    double seconds = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const PresentedFrame&) const = default;
+};
 
 class HeadlessPlatform final : public Platform {
   public:
     HeadlessPlatform(std::vector<std::uint8_t> keys, double clockSeconds);
 
-    void present(const Frame&) override {}
+    void present(const Frame& frame) override;
     void showStatus(std::string_view text) override { status_ = text; }
     std::optional<std::uint8_t> pollKeyByte() override;
     bool keysExhausted() const override { return keys_.empty(); }
@@ -32,6 +41,15 @@ class HeadlessPlatform final : public Platform {
     // Every tone started in the run, in order.
     const std::vector<Tone>& tones() const { return tones_; }
     double virtualSeconds() const { return virtualSeconds_; }
+    // Every change of the frame on show, in order: a frame presented again
+    // unchanged adds nothing, as a window would not redraw for it.
+    const std::vector<PresentedFrame>& presentedFrames() const { return presented_; }
+    // The frame on show.
+    const ShownFrame& shownFrame() const { return shown_; }
+    // From now on keeps a copy of every changed frame as well, for a test that
+    // looks at each step of a fade or a slide.
+    void keepFrames() { keepFrames_ = true; }
+    const std::vector<ShownFrame>& keptFrames() const { return kept_; }
     // The status line last given, as a window's title would show it.
     const std::string& status() const { return status_; }
 
@@ -42,6 +60,10 @@ class HeadlessPlatform final : public Platform {
     double tonesEndAt_ = 0;
     std::vector<Tone> tones_;
     std::string status_;
+    ShownFrame shown_;
+    std::vector<PresentedFrame> presented_;
+    bool keepFrames_ = false;
+    std::vector<ShownFrame> kept_;
 };
 
 }  // namespace contraband

@@ -75,10 +75,10 @@ void Pictures::showPictureWithPalette() {
 
 void Pictures::fadeInPalette() {
     loadPaletteBytes();
-    for (int i = 0; i <= 33; ++i) {
-        if (i == 15) continue;
+    for (int i = 0; i < kInterfaceColours; ++i) {
+        if (i == kFadeSkippedEntry) continue;
         setColourEntryFromPixels(i);
-        console_.pause(110);
+        console_.pause(kFadeStepRounds);
     }
 }
 

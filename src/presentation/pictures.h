@@ -17,6 +17,13 @@ inline constexpr int kImageHeaderBytes = 7;
 // used, so a picture of more than this is no picture.
 inline constexpr FileKind kPictureFile{"picture", std::size_t(1) << 20};
 
+// The interface's colour entries, 0 to 33: the fade brings them in one by one,
+// a pause of kFadeStepRounds after each, and leaves entry 15 as it was.
+inline constexpr int kInterfaceColours = 34;
+inline constexpr int kFadeSkippedEntry = 15;
+inline constexpr int kFadeSteps = kInterfaceColours - 1;
+inline constexpr long kFadeStepRounds = 110;
+
 // The data bytes of a file: as many as the header's length field gives, or as
 // many as the file holds if it is shorter. A missing or unreadable file stops
 // the program, naming the file and the reason on stderr.

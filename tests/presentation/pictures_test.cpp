@@ -67,18 +67,36 @@ TEST_F(PicturesTest, BlackoutKeepsThePixels) {
                             [](const Rgb& c) { return c == Rgb{}; }));
 }
 
-TEST_F(PicturesTest, FadeSetsOnlyTheInterfaceEntriesOneByOneWithPauses) {
+bool entryBlack(const ShownFrame& shown, int entry) {
+    const std::uint8_t* rgb = shown.frame().palette + 3 * entry;
+    return rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
+}
+
+TEST_F(PicturesTest, FadeShowsTheInterfaceColoursComingInOneAStep) {
     writeSamplePictureAndPalette("sample");
     g.state.pictureName = "sample";
     g.pictures.blackoutPalette();
+    platform.keepFrames();
+    const std::size_t shownBefore = platform.presentedFrames().size();
     const double before = platform.virtualSeconds();
     g.pictures.fadeInPalette();
-    for (std::size_t i = 0; i < 256; ++i) {
-        const bool faded = i <= 33 && i != 15;
-        EXPECT_EQ(g.display.colourTable[i] == Rgb{}, !faded) << "entry " << i;
+
+    const double step = kFadeStepRounds * kPauseRoundSeconds;
+    const std::vector<ShownFrame>& kept = platform.keptFrames();
+    const std::vector<PresentedFrame>& log = platform.presentedFrames();
+    ASSERT_EQ(kept.size(), std::size_t(kFadeSteps));
+    ASSERT_EQ(log.size() - shownBefore, std::size_t(kFadeSteps));
+    int newest = -1;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (++newest == kFadeSkippedEntry) ++newest;
+        EXPECT_NEAR(log[shownBefore + k].seconds - before, double(k) * step, 1e-9) << "step " << k;
+        for (int i = 0; i < 256; ++i) {
+            const bool faded = i <= newest && i != kFadeSkippedEntry;
+            EXPECT_EQ(entryBlack(kept[k], i), !faded) << "step " << k << ", entry " << i;
+        }
     }
-    // 33 entries, 110 rounds of 125 microseconds after each.
-    EXPECT_NEAR(platform.virtualSeconds() - before, 33 * 110 * 125e-6, 1e-3);
+    EXPECT_EQ(newest, kInterfaceColours - 1);
+    EXPECT_NEAR(platform.virtualSeconds() - before, kFadeSteps * step, 1e-9);
 }
 
 TEST_F(PicturesTest, ShortFilesLoadWhatTheyHold) {
@@ -99,12 +117,20 @@ TEST_F(PicturesTest, DataPastTheScreenIsLost) {
     folder.write("big.000", imageFile(std::string(65000, 5)));
     g.state.pictureName = "big";
     g.display.pixels.fill(1);
+    // What lies beside the pixels must come through untouched.
+    g.display.colourTable.fill(Rgb{7, 8, 9});
+    g.display.textScreen.fill(6);
+    const Display before = g.display;
     const std::vector<std::uint8_t> loaded = g.pictures.loadPicture();
-    g.pictures.drawPictureAt(loaded, 320);
-    EXPECT_TRUE(std::all_of(g.display.pixels.begin(), g.display.pixels.begin() + 320,
+    g.pictures.drawPictureAt(loaded, kScreenWidth);
+    EXPECT_TRUE(std::all_of(g.display.pixels.begin(), g.display.pixels.begin() + kScreenWidth,
                             [](std::uint8_t p) { return p == 1; }));
-    EXPECT_TRUE(std::all_of(g.display.pixels.begin() + 320, g.display.pixels.end(),
+    EXPECT_TRUE(std::all_of(g.display.pixels.begin() + kScreenWidth, g.display.pixels.end(),
                             [](std::uint8_t p) { return p == 5; }));
+    EXPECT_EQ(g.display.colourTable, before.colourTable);
+    EXPECT_EQ(g.display.textScreen, before.textScreen);
+    EXPECT_EQ(g.display.textWindow.top, before.textWindow.top);
+    EXPECT_EQ(g.display.textColour, before.textColour);
 }
 
 TEST_F(PicturesTest, AFileThatCannotBeReadStopsWithFileNotFound) {

@@ -16,6 +16,7 @@
 
 #include "presentation/display.h"
 #include "presentation/panels.h"
+#include "presentation/pictures.h"
 #include "trading/catalogue.h"
 
 namespace contraband {
@@ -27,7 +28,6 @@ using Bytes = std::vector<std::uint8_t>;
 const char* const kBaseNames[] = {"misc",    "main",     "about", "miami",  "tokyo",
                                   "newyork", "montreal", "drugs", "cigs",   "beer",
                                   "others",  "hi",       "fuck",  "ruined", "outro"};
-constexpr int kInterfaceEntries = 34;
 
 const fs::path kDataDir = CONTRABAND_DATA_DIR;
 
@@ -39,7 +39,8 @@ Bytes readFile(const fs::path& file) {
 // The data bytes after the 7-byte header.
 Bytes dataOf(const std::string& fileName) {
     Bytes bytes = readFile(kDataDir / fileName);
-    return bytes.size() < 7 ? Bytes{} : Bytes(bytes.begin() + 7, bytes.end());
+    return bytes.size() < kImageHeaderBytes ? Bytes{}
+                                            : Bytes(bytes.begin() + kImageHeaderBytes, bytes.end());
 }
 
 int word(const Bytes& b, std::size_t at) {
@@ -94,7 +95,7 @@ TEST(DataFiles, ColourTablesShareTheInterfaceSegmentAndUseSixBits) {
         SCOPED_TRACE(name);
         const Bytes table = dataOf(std::string(name) + ".plt");
         ASSERT_EQ(table.size(), 768u);
-        EXPECT_TRUE(std::equal(misc.begin(), misc.begin() + 3 * kInterfaceEntries, table.begin()));
+        EXPECT_TRUE(std::equal(misc.begin(), misc.begin() + 3 * kInterfaceColours, table.begin()));
         EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](std::uint8_t b) { return b < 64; }));
     }
 }
@@ -121,7 +122,7 @@ TEST(DataFiles, MiscPiecesUseOnlyTheirAllowedEntriesAndAreDrawn) {
         for (int y = piece.rect.y1; y <= piece.rect.y2; ++y)
             for (int x = piece.rect.x1; x <= piece.rect.x2; ++x) {
                 const int p = pixel(misc, x, y);
-                ASSERT_LT(p, kInterfaceEntries) << "at " << x << "," << y;
+                ASSERT_LT(p, kInterfaceColours) << "at " << x << "," << y;
                 if (piece.title) {
                     ASSERT_NE(p, 15) << "at " << x << "," << y;
                 }
@@ -257,7 +258,7 @@ TEST(DataFiles, EveryScenePictureIsDrawnInItsOwnColours) {
         const Bytes picture = dataOf(std::string(name) + ".000");
         std::set<int> own;
         for (std::uint8_t p : picture)
-            if (p >= kInterfaceEntries) own.insert(p);
+            if (p >= kInterfaceColours) own.insert(p);
         EXPECT_GE(own.size(), 12u) << name;
     }
 }
