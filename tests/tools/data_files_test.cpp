@@ -273,10 +273,10 @@ TEST(DataFiles, AboutTextEndsAboveTheGoods) {
     for (int y = well.y1; y <= well.y2; ++y)
         for (int x = well.x1; x <= well.x2; ++x) {
             const int p = pixel(about, x, y);
-            ASSERT_TRUE(p == 0 || p == kYellow || p == kCream || p >= kInterfaceEntries)
+            ASSERT_TRUE(p == 0 || p == kYellow || p == kCream || p >= kInterfaceColours)
                 << "at " << x << "," << y;
             if (p == kYellow || p == kCream) textBottom = y;
-            if (p >= kInterfaceEntries && goodsTop < 0) goodsTop = y;
+            if (p >= kInterfaceColours && goodsTop < 0) goodsTop = y;
         }
     ASSERT_GT(textBottom, 0);
     ASSERT_GT(goodsTop, 0);
