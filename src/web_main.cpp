@@ -9,7 +9,7 @@
 
 #include "flow/screens.h"
 #include "presentation/program_end.h"
-#include "presentation/random.h"
+#include "game/random.h"
 #include "web/web_platform.h"
 
 int main() {

@@ -8,7 +8,7 @@
 #include "presentation/display.h"
 #include "presentation/panels.h"
 #include "presentation/pictures.h"
-#include "presentation/random.h"
+#include "game/random.h"
 
 namespace contraband {
 

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "platform/key_wait.h"
-#include "platform/tone.h"
 
 namespace contraband {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "presentation/random.h"
+#include "game/random.h"
 
 namespace contraband {
 

@@ -34,7 +34,8 @@ void RecordingFile::writeLine(const std::string& line) {
 
 RecordingPlatform::RecordingPlatform(std::unique_ptr<Platform> inner,
                                      std::unique_ptr<RecordingFile> file)
-    : PlatformDecorator(std::move(inner)),
+    : PlatformDecorator(*inner),
+      owned_(std::move(inner)),
       file_(std::move(file)),
       start_(this->inner().monotonicSeconds()) {}
 

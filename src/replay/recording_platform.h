@@ -4,9 +4,10 @@
 // that ends in any way (a closed window included) leaves its whole recording.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
-#include "replay/platform_decorator.h"
+#include "platform/platform_decorator.h"
 
 namespace contraband {
 
@@ -41,6 +42,7 @@ class RecordingPlatform final : public PlatformDecorator {
   private:
     double moment() { return inner().monotonicSeconds() - start_; }
 
+    std::unique_ptr<Platform> owned_;  // the platform underneath
     std::unique_ptr<RecordingFile> file_;
     double start_;
 };

@@ -3,7 +3,8 @@
 namespace contraband {
 
 ReplayPlatform::ReplayPlatform(std::unique_ptr<Platform> inner, Recording recording, Pace pace)
-    : PlatformDecorator(std::move(inner)),
+    : PlatformDecorator(*inner),
+      owned_(std::move(inner)),
       recording_(std::move(recording)),
       pace_(pace),
       start_(this->inner().monotonicSeconds()) {}

@@ -4,7 +4,9 @@
 // platform's own keys take over (the keyboard, or a key script), and when the
 // readings run out its clock answers.
 
-#include "replay/platform_decorator.h"
+#include <memory>
+
+#include "platform/platform_decorator.h"
 #include "replay/recording.h"
 
 namespace contraband {
@@ -30,6 +32,7 @@ class ReplayPlatform final : public PlatformDecorator {
     bool replaying() const { return nextKey_ < recording_.keys.size(); }
     double secondsUntilNextKey();
 
+    std::unique_ptr<Platform> owned_;  // the platform underneath
     Recording recording_;
     Pace pace_;
     double start_;

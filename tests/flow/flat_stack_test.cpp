@@ -9,6 +9,7 @@
 
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
+#include "platform/platform_decorator.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
@@ -16,30 +17,19 @@ namespace {
 
 // Passes everything on to the scripted platform and notes how deep the stack
 // stands each time the game looks for a key.
-class StackProbe final : public Platform {
+class StackProbe final : public PlatformDecorator {
   public:
-    StackProbe(Platform& inner, std::uintptr_t base) : inner_(inner), base_(base) {}
+    StackProbe(Platform& inner, std::uintptr_t base) : PlatformDecorator(inner), base_(base) {}
 
     std::size_t deepest() const { return deepest_; }
 
     std::optional<std::uint8_t> pollKeyByte() override {
         const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         deepest_ = std::max<std::size_t>(deepest_, base_ - here);
-        return inner_.pollKeyByte();
+        return inner().pollKeyByte();
     }
-    void present(const Frame& frame) override { inner_.present(frame); }
-    void showStatus(std::string_view text) override { inner_.showStatus(text); }
-    bool keysExhausted() const override { return inner_.keysExhausted(); }
-    bool closed() const override { return inner_.closed(); }
-    void discardPendingKeys() override { inner_.discardPendingKeys(); }
-    void startTone(double hertz, double seconds) override { inner_.startTone(hertz, seconds); }
-    double toneSecondsLeft() override { return inner_.toneSecondsLeft(); }
-    double timeOfDay() override { return inner_.timeOfDay(); }
-    double monotonicSeconds() override { return inner_.monotonicSeconds(); }
-    void idle(double maxSeconds) override { inner_.idle(maxSeconds); }
 
   private:
-    Platform& inner_;
     std::uintptr_t base_;
     std::size_t deepest_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console_fixture.h"
+#include "platform/platform_decorator.h"
 
 namespace contraband::test {
 namespace {
@@ -52,26 +53,13 @@ TEST(ConsolePause, RoundsAreMeasuredOnTheClock) {
 }
 
 // A machine whose every shown frame costs time, as a window waiting for vsync does.
-class SlowFrames final : public Platform {
+class SlowFrames final : public PlatformDecorator {
   public:
-    explicit SlowFrames(HeadlessPlatform& inner, double secondsAFrame)
-        : frameSeconds(secondsAFrame), inner_(inner) {}
-    void present(const Frame&) override { inner_.idle(frameSeconds); }
-    void showStatus(std::string_view text) override { inner_.showStatus(text); }
-    std::optional<std::uint8_t> pollKeyByte() override { return inner_.pollKeyByte(); }
-    bool keysExhausted() const override { return inner_.keysExhausted(); }
-    bool closed() const override { return false; }
-    void discardPendingKeys() override {}
-    void startTone(double hertz, double seconds) override { inner_.startTone(hertz, seconds); }
-    double toneSecondsLeft() override { return inner_.toneSecondsLeft(); }
-    double timeOfDay() override { return inner_.timeOfDay(); }
-    double monotonicSeconds() override { return inner_.monotonicSeconds(); }
-    void idle(double maxSeconds) override { inner_.idle(maxSeconds); }
+    explicit SlowFrames(Platform& inner, double secondsAFrame)
+        : PlatformDecorator(inner), frameSeconds(secondsAFrame) {}
+    void present(const Frame&) override { inner().idle(frameSeconds); }
 
     double frameSeconds;
-
-  private:
-    HeadlessPlatform& inner_;
 };
 
 TEST(ConsolePause, PausesInARowKeepTheirLengthWhenFramesAreSlowToShow) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/random.h"
+#include "game/random.h"
 
 namespace contraband::test {
 

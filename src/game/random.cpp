@@ -1,4 +1,4 @@
-#include "presentation/random.h"
+#include "game/random.h"
 
 #include <cmath>
 #include <cstring>
