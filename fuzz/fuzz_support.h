@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/random.h"
 #include "headless/headless_platform.h"
-#include "presentation/program_end.h"
-#include "presentation/random.h"
 #include "platform/file_replace.h"
+#include "presentation/program_end.h"
 
 namespace contraband::fuzz {
 
