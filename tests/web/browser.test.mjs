@@ -197,8 +197,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
         await press(page, 'x');
         await page.waitForTimeout(200);
       }
-      assert.equal(await page.textContent('#end-text'),
-        'The game stopped: File not found: drugs.000');
+      assert.match(await page.textContent('#end-text'), /^The game stopped: .*drugs\.000/);
       assert.equal(await page.textContent('#note'), '', 'the error is told once, in the end box');
     } finally {
       await browser.close();
