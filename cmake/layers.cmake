@@ -7,6 +7,7 @@
 
 set(CONTRABAND_LAYERS "")
 set(CONTRABAND_DECLARED_LAYERS "")
+set(CONTRABAND_LAYER_USES "")
 set(CONTRABAND_CORE_ARCHIVES "")
 
 # contraband_layer(<folder> [SOURCES files...] [PUBLIC folders...] [PRIVATE folders...]
@@ -32,6 +33,8 @@ function(contraband_layer folder)
   set(CONTRABAND_DECLARED_LAYERS ${CONTRABAND_DECLARED_LAYERS} ${folder} PARENT_SCOPE)
   string(JOIN "," reachText ${reach})
   set(CONTRABAND_LAYERS ${CONTRABAND_LAYERS} "${folder}:${reachText}" PARENT_SCOPE)
+  string(JOIN "," usesText ${uses})
+  set(CONTRABAND_LAYER_USES ${CONTRABAND_LAYER_USES} "${folder}:${usesText}" PARENT_SCOPE)
 
   list(TRANSFORM LAYER_PUBLIC PREPEND contraband_)
   list(TRANSFORM LAYER_PRIVATE PREPEND contraband_)
