@@ -116,7 +116,8 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
         {timeout: 5000});
       await press(page, 'x'); // no key of the market's: it beeps
       await page.waitForFunction((count) => Module.web.tonesPlayed().length > count, played.length);
-      assert.equal(await page.evaluate(() => Module.web.audioState()), 'running');
+      await page.waitForFunction(() => Module.web.audioState() === 'running', null,
+        {timeout: 5000});
       assert.deepEqual(page.problems, []);
     } finally {
       await browser.close();
