@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "flow/screens.h"
@@ -14,16 +15,10 @@ using namespace contraband;
 
 namespace {
 
-std::string writtenBack(const Recording& recording) {
-    std::string text = std::string(kRecordingHeader) + "\n";
-    for (const RecordedKey& key : recording.keys)
-        text += recordingKeyLine(key.moment, key.byte) + "\n";
-    for (const double reading : recording.readings) text += recordingTimeLine(0, reading) + "\n";
-    return text;
-}
-
 bool sameEvents(const Recording& a, const Recording& b) {
-    if (a.keys.size() != b.keys.size() || a.readings.size() != b.readings.size()) return false;
+    if (a.keys.size() != b.keys.size() || a.readings.size() != b.readings.size() ||
+        a.version != b.version || a.dealerFile != b.dealerFile)
+        return false;
     for (std::size_t i = 0; i < a.keys.size(); ++i)
         if (a.keys[i].byte != b.keys[i].byte) return false;
     for (std::size_t i = 0; i < a.readings.size(); ++i)
@@ -55,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (loaded.error.empty()) std::abort();  // a refusal always says why
         return 0;
     }
-    const LoadedRecording again = parseRecording(writtenBack(*loaded.recording), "again");
+    const LoadedRecording again = parseRecording(recordingText(*loaded.recording), "again");
     if (!again.recording || !sameEvents(*loaded.recording, *again.recording)) std::abort();
 
-    fuzz::writeFile("dealers.dat", "");
+    // The game plays against the dealer file a recording carries, as a replay does.
+    const Recording& r = *loaded.recording;
+    std::filesystem::remove("dealers.dat");
+    if (!r.carriesDealerFile() || r.dealerFile)
+        fuzz::writeFile("dealers.dat", r.dealerFile.value_or(""));
     auto game = std::make_unique<ReplayedGame>(std::move(*loaded.recording));
     fuzz::runToEnd([&] { runGame(game->g); });
     return 0;

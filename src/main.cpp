@@ -16,6 +16,7 @@
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
 #include "platform/clocks.h"
+#include "registry/dealer_file.h"
 #include "replay/recorded_games.h"
 #include "sdl/window_module.h"
 
@@ -32,34 +33,53 @@ ProgramEnd play(Game& g) {
 }
 
 // Settings given on the command line hold for this run only; what the player
-// changes in the window is kept for the next start, and nothing else.
+// changes in the window is kept for the next start, and nothing else. The
+// window's files stay in the game folder while a replay plays in its own.
 WindowControls windowControls(const Options& options) {
     const SettingsRead read = readSettingsFile(kSettingsFileName);
     if (!read.warning.empty()) std::cerr << "contraband: " << read.warning << "\n";
+    const std::filesystem::path gameFolder = std::filesystem::current_path();
     WindowControls controls;
     controls.settings = withOptions(read.settings, options);
     controls.verbose = options.verbose;
-    controls.saveScreenshot = [](const Frame& frame) {
-        const ScreenshotSaved saved = saveScreenshot(std::filesystem::current_path(), frame);
+    controls.saveScreenshot = [gameFolder](const Frame& frame) {
+        const ScreenshotSaved saved = saveScreenshot(gameFolder, frame);
         if (saved.path)
             std::cerr << "contraband: screenshot saved as " << saved.path->string() << "\n";
         else
             std::cerr << "contraband: cannot save a screenshot: " << saved.reason << "\n";
     };
-    controls.settingsChanged = [shown = controls.settings](const PlayerSettings& now) mutable {
-        if (const auto reason = keepSettingsChanges(kSettingsFileName, shown, now))
+    controls.settingsChanged = [gameFolder,
+                                shown = controls.settings](const PlayerSettings& now) mutable {
+        if (const auto reason =
+                keepSettingsChanges((gameFolder / kSettingsFileName).string(), shown, now))
             std::cerr << "contraband: cannot keep the settings: " << *reason << "\n";
         shown = now;
     };
     return controls;
 }
 
-int run(const Options& options) {
-    RecordedGames recorded;
-    if (std::string error; !recorded.open(options.replayPath, options.recordPath, error)) {
+// A dump next to the picture files: the dealer file as the run left it (a
+// replay's own, which goes with its folder).
+bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& record) {
+    if (!writeDump(prefix, g, record)) return false;
+    const std::filesystem::path copy = prefix + ".dealers.dat";
+    std::error_code error;
+    std::filesystem::remove(copy, error);
+    return !std::filesystem::exists(kDealerFileName, error) ||
+           std::filesystem::copy_file(kDealerFileName, copy, error);
+}
+
+int run(Options options) {
+    RecordedGames recorded({kDealerFileName, {".000", ".plt"}});
+    std::string error;
+    if (const auto failure = recorded.open(options.replayPath, options.recordPath, error);
+        failure != RecordedGames::Failure::None) {
         std::cerr << "contraband: " << error << "\n";
-        return 2;
+        return failure == RecordedGames::Failure::CommandLine ? 2 : 1;
     }
+    // A replay may play in a folder of its own; the dump is still the player's.
+    if (options.dumpPrefix) options.dumpPrefix = std::filesystem::absolute(*options.dumpPrefix);
     std::unique_ptr<Platform> platform;
     HeadlessPlatform* headless = nullptr;
     if (options.headless) {
@@ -68,12 +88,15 @@ int run(const Options& options) {
         headless = scripted.get();
         platform = std::move(scripted);
     } else {
-        std::string error;
         platform = openWindow(windowControls(options), error);
         if (!platform) {
             std::cerr << "contraband: " << error << "\n";
             return 1;
         }
+    }
+    if (!recorded.enterReplayFolder(error)) {
+        std::cerr << "contraband: " << error << "\n";
+        return 1;
     }
     platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
     ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
@@ -86,12 +109,13 @@ int run(const Options& options) {
     if (options.dumpPrefix && headless) {
         const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
                                headless->status()};
-        if (!writeDump(*options.dumpPrefix, g, record)) {
+        if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;
         }
     }
-    return end.status;
+    // A recording cut short is a file that could not be written.
+    return end.status == 0 && !recorded.recordingWhole() ? 1 : end.status;
 }
 
 }  // namespace

@@ -203,17 +203,21 @@ Keys of the window (never seen by the game):
   F12                   save the screen as screenshots/contraband-NNNN.png
 
 Recorded games:
-  --record FILE         write every key and clock reading the game takes to FILE
-  --replay FILE         play a recording back: in the window at its own pace, then
-                        the keyboard takes over; headless at once, and the run ends
-                        with its keys (any --keys follow them, --clock answers once
-                        its readings run out). With --record, the replay is recorded.
+  --record FILE         write the dealer file the game starts with, and every key
+                        and clock reading it takes, to FILE (a new file, or in place
+                        of an older recording; anything else there is refused)
+  --replay FILE         play a recording back, against its own dealer file in a
+                        folder of its own (yours are never changed): in the window
+                        at its own pace, then the keyboard takes over; headless at
+                        once, and the run ends with its keys (any --keys follow
+                        them, --clock answers once its readings run out). With
+                        --record, the replay is recorded.
 
 Scripted runs, with no window and no sound, on a virtual clock:
   --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
   SCRIPT holds one key per character, with the escapes \r \n \b \t \e \\ and \xHH;
   --clock sets the time of day at the start; --dump writes PREFIX.png, .pixels,
-  .palette and .json when the keys run out.
+  .palette, .json and .dealers.dat when the keys run out.
 
 Files:
   The game reads its pictures from the working directory (its game folder) and
@@ -227,6 +231,7 @@ Files:
 Exit status:
   0  the player quit (or closed the window)
   1  an error: a missing data file, no display, a file that cannot be written
+     (a recording cut short included)
   2  a command line the game does not understand
 )";
 }

@@ -1,22 +1,40 @@
 #include "replay/recorded_games.h"
 
+#include "replay/recording_platform.h"
+
 namespace contraband {
 
-bool RecordedGames::open(const std::optional<std::string>& replayPath,
-                         const std::optional<std::string>& recordPath, std::string& error) {
+RecordedGames::Failure RecordedGames::open(const std::optional<std::string>& replayPath,
+                                           const std::optional<std::string>& recordPath,
+                                           std::string& error) {
     if (replayPath) {
         LoadedRecording loaded = loadRecording(*replayPath);
         if (!loaded.recording) {
             error = loaded.error;
-            return false;
+            return Failure::CommandLine;
         }
         replay_ = std::move(loaded.recording);
     }
     if (recordPath) {
-        recording_ = RecordingFile::create(*recordPath, error);
-        if (!recording_) return false;
+        // The dealer file the game will start with: the replay's own, or the game folder's.
+        const bool carried = replay_ && replay_->carriesDealerFile();
+        RecordingFile::Created created = RecordingFile::create(
+            *recordPath,
+            recordingPreamble(carried ? replay_->dealerFile : readDealerFile(files_.dealerFile)));
+        if (!created.file) {
+            error = created.error;
+            return created.refused ? Failure::CommandLine : Failure::CannotWrite;
+        }
+        recording_ = std::move(created.file);
+        recordingFile_ = recording_.get();
     }
-    return true;
+    return Failure::None;
+}
+
+bool RecordedGames::enterReplayFolder(std::string& error) {
+    if (!replay_ || !replay_->carriesDealerFile()) return true;
+    replayFolder_ = ReplayFolder::enter(replay_->dealerFile, files_, error);
+    return replayFolder_ != nullptr;
 }
 
 std::unique_ptr<Platform> RecordedGames::around(std::unique_ptr<Platform> backend, Pace pace) {

@@ -9,23 +9,39 @@
 
 #include "platform/platform.h"
 #include "replay/recording.h"
-#include "replay/recording_platform.h"
+#include "replay/recording_file.h"
+#include "replay/replay_folder.h"
 #include "replay/replay_platform.h"
 
 namespace contraband {
 
 class RecordedGames {
   public:
+    explicit RecordedGames(GameFolderFiles files) : files_(std::move(files)) {}
+
+    enum class Failure {
+        None,
+        CommandLine,  // a file named on the command line cannot serve
+        CannotWrite,  // the recording cannot be written
+    };
     // Reads the replay and creates the recording, in that order (so one file
-    // can be both). False, with a one-line reason, when either cannot be done.
-    bool open(const std::optional<std::string>& replayPath,
-              const std::optional<std::string>& recordPath, std::string& error);
+    // can be both), before the game starts. The reason is one line.
+    Failure open(const std::optional<std::string>& replayPath,
+                 const std::optional<std::string>& recordPath, std::string& error);
+    // Enters the folder a replay that carries its dealer file plays in (see
+    // ReplayFolder); false, with the reason, when it cannot be made.
+    bool enterReplayFolder(std::string& error);
     // The backend as the game should see it.
     std::unique_ptr<Platform> around(std::unique_ptr<Platform> backend, Pace pace);
+    // False when a recording was asked for and some of it could not be written.
+    bool recordingWhole() const { return !recordingFile_ || recordingFile_->whole(); }
 
   private:
+    GameFolderFiles files_;
     std::optional<Recording> replay_;
     std::unique_ptr<RecordingFile> recording_;
+    const RecordingFile* recordingFile_ = nullptr;  // owned by the recorder once it runs
+    std::unique_ptr<ReplayFolder> replayFolder_;
 };
 
 }  // namespace contraband

@@ -68,6 +68,103 @@ std::optional<double> finite(std::string_view word) {
     return value;
 }
 
+constexpr std::string_view kMagic = "contraband-recording";
+
+// A dealer file's bytes as they stand between the quotes of a "dealers" line.
+std::string quoted(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text = "\"";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            text += "\\r";
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\t') {
+            text += "\\t";
+        } else if (c == '\\' || c == '"') {
+            text += '\\';
+            text += c;
+        } else if (byte < 0x20 || byte > 0x7E || c == '#') {
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes between the quotes of a "dealers" line, or nothing when malformed.
+std::optional<std::string> unquoted(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') return std::nullopt;
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++at == text.size()) return std::nullopt;
+        switch (text[at]) {
+            case 'r':
+                bytes += '\r';
+                break;
+            case 'n':
+                bytes += '\n';
+                break;
+            case 't':
+                bytes += '\t';
+                break;
+            case '\\':
+            case '"':
+                bytes += text[at];
+                break;
+            case 'x': {
+                const int high = at + 2 < text.size() ? hexDigit(text[at + 1]) : -1;
+                const int low = at + 2 < text.size() ? hexDigit(text[at + 2]) : -1;
+                if (high < 0 || low < 0) return std::nullopt;
+                bytes += static_cast<char>(high * 16 + low);
+                at += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+// The version a header line gives, or nothing when it is not a header.
+std::optional<int> headerVersion(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || words[0] != kMagic) return std::nullopt;
+    return number<int>(words[1]);
+}
+
+// Adds a "dealers" line's bytes to the recording, or says what is wrong with it.
+std::string takeDealerLine(std::string_view line, Recording& recording) {
+    if (!recording.carriesDealerFile()) return "a version 1 recording carries no dealer file";
+    const std::size_t start = line.find_first_not_of(" \t", line.find("dealers") + 7);
+    const std::size_t end = line.find_last_not_of(" \t\r");
+    const auto bytes = start == std::string_view::npos
+                           ? std::nullopt
+                           : unquoted(line.substr(start, end + 1 - start));
+    if (!bytes) return R"(expected "dealers" and a quoted line of the dealer file)";
+    if (!recording.dealerFile) recording.dealerFile.emplace();
+    *recording.dealerFile += *bytes;
+    return {};
+}
+
 // Adds one event line to the recording, or says what is wrong with it.
 std::string takeEvent(const std::vector<std::string_view>& event, Recording& recording) {
     const bool isKey = event[0] == "key";
@@ -90,6 +187,25 @@ std::string takeEvent(const std::vector<std::string_view>& event, Recording& rec
 
 }  // namespace
 
+std::string recordingHeader(int version) {
+    return std::string(kMagic) + " " + std::to_string(version);
+}
+
+std::string recordingPreamble(const std::optional<std::string>& dealerFile) {
+    std::string text = recordingHeader() + "\n";
+    text += "# key SECONDS BYTE: a key the game took; time SECONDS READING: the clock\n";
+    if (!dealerFile) return text + "# no dealer file when the game began\n";
+    text += "# dealers: the dealer file as the game found it, line by line\n";
+    const std::string_view file = *dealerFile;
+    if (file.empty()) return text + "dealers \"\"\n";
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t next = std::min(file.find('\n', at), file.size() - 1) + 1;
+        text += "dealers " + quoted(file.substr(at, next - at)) + "\n";
+        at = next;
+    }
+    return text;
+}
+
 std::string recordingKeyLine(double moment, std::uint8_t byte) {
     std::string line = "key " + momentText(moment) + " " + std::to_string(byte);
     const std::string name = keyName(byte);
@@ -98,6 +214,26 @@ std::string recordingKeyLine(double moment, std::uint8_t byte) {
 
 std::string recordingTimeLine(double moment, double reading) {
     return "time " + momentText(moment) + " " + exactText(reading);
+}
+
+std::string recordingText(const Recording& recording) {
+    std::string text = recording.carriesDealerFile() ? recordingPreamble(recording.dealerFile)
+                                                     : recordingHeader(1) + "\n";
+    for (const RecordedKey& key : recording.keys)
+        text += recordingKeyLine(key.moment, key.byte) + "\n";
+    for (const double reading : recording.readings) text += recordingTimeLine(0, reading) + "\n";
+    return text;
+}
+
+bool looksLikeRecording(std::string_view start) {
+    for (std::size_t at = 0; at < start.size();) {
+        const std::size_t end = std::min(start.find('\n', at), start.size());
+        const std::string_view line = start.substr(at, end - at);
+        const std::vector<std::string_view> first = words(line.substr(0, line.find('#')));
+        at = end + 1;
+        if (!first.empty()) return headerVersion(first).has_value();
+    }
+    return start.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 LoadedRecording parseRecording(std::string_view text, const std::string& name) {
@@ -114,10 +250,18 @@ LoadedRecording parseRecording(std::string_view text, const std::string& name) {
         if (event.empty()) continue;
         std::string fault;
         if (!headerSeen) {
-            headerSeen = event.size() == 2 && event[0] == "contraband-recording" && event[1] == "1";
+            const std::optional<int> version = headerVersion(event);
+            headerSeen = version.has_value();
             if (!headerSeen)
-                fault = "not a recording: the first line must be \"" +
-                        std::string(kRecordingHeader) + "\"";
+                fault = "not a recording: the first line must be \"" + recordingHeader() + "\"";
+            else if (*version < 1 || *version > kRecordingVersion)
+                fault = "a recording of version " + std::to_string(*version) +
+                        ", which this game cannot play (it plays versions 1 to " +
+                        std::to_string(kRecordingVersion) + ")";
+            else
+                recording.version = *version;
+        } else if (event[0] == "dealers") {
+            fault = takeDealerLine(line, recording);
         } else {
             fault = takeEvent(event, recording);
         }
@@ -127,8 +271,8 @@ LoadedRecording parseRecording(std::string_view text, const std::string& name) {
         }
     }
     if (!headerSeen)
-        return {std::nullopt, name + ": not a recording: the file holds no \"" +
-                                  std::string(kRecordingHeader) + "\" line"};
+        return {std::nullopt,
+                name + ": not a recording: the file holds no \"" + recordingHeader() + "\" line"};
     return {std::move(recording), {}};
 }
 

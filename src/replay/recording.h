@@ -2,13 +2,20 @@
 // A recorded game: everything a run took from outside, as plain text that a
 // person can read and edit. One event a line:
 //
-//   contraband-recording 1
+//   contraband-recording 2
+//   dealers "BOB       ...\r\n"
 //   key 1.250 115  # s
 //   time 1.300 45296.123456789
 //
+// "dealers TEXT": a line of the dealer file as the game found it when the run
+// began, quoted, with the escapes \\ \" \r \n \t and \xHH ('#' is always \x23);
+// the lines in order make the file. No such line: there was no dealer file.
 // "key SECONDS BYTE": a key byte the game took, SECONDS after the run began.
 // "time SECONDS READING": a time-of-day reading the game took, exact.
 // "#" starts a comment; blank lines are ignored.
+//
+// Version 1 recordings carry no dealer file: they replay against the dealer
+// file in the game folder, as they always did.
 
 #include <cstdint>
 #include <optional>
@@ -23,15 +30,31 @@ struct RecordedKey {
     std::uint8_t byte = 0;
 };
 
+inline constexpr int kRecordingVersion = 2;
+
 struct Recording {
     std::vector<RecordedKey> keys;  // in the order the game took them
     std::vector<double> readings;   // every time-of-day reading, in order
+    int version = kRecordingVersion;
+    // The dealer file the game started with (from version 2); nothing: none was there.
+    std::optional<std::string> dealerFile{};
+
+    // Whether a replay brings its own dealer file, or uses the game folder's.
+    bool carriesDealerFile() const { return version >= 2; }
 };
 
-inline constexpr std::string_view kRecordingHeader = "contraband-recording 1";
-
+// The first line of a recording of `version`.
+std::string recordingHeader(int version = kRecordingVersion);
+// The header, a comment on the events and the dealer file's lines: what a
+// recording holds before its first event.
+std::string recordingPreamble(const std::optional<std::string>& dealerFile);
 std::string recordingKeyLine(double moment, std::uint8_t byte);
 std::string recordingTimeLine(double moment, double reading);
+// The whole recording as text (readings at moment 0: their moments are not kept).
+std::string recordingText(const Recording& recording);
+// Whether a file that begins with `start` is a recording, by its first line
+// that is not blank or a comment; an empty start counts as one (nothing to lose).
+bool looksLikeRecording(std::string_view start);
 
 struct LoadedRecording {
     std::optional<Recording> recording;

@@ -1,6 +1,14 @@
 #include "replay/replay_platform.h"
 
 namespace contraband {
+namespace {
+
+// A key the game takes later than this after its moment was held up (the game
+// was busy, the machine slow, the process stopped): the keys after it keep
+// their distance from it instead of rushing to catch up.
+constexpr double kLatenessKept = 0.1;
+
+}  // namespace
 
 ReplayPlatform::ReplayPlatform(std::unique_ptr<Platform> inner, Recording recording, Pace pace)
     : PlatformDecorator(*inner),
@@ -21,7 +29,9 @@ std::optional<std::uint8_t> ReplayPlatform::pollKeyByte() {
     // The player's own keys wait no turn while the replay lasts; closing the
     // window is still seen, since discarding keys reads the window's events.
     inner().discardPendingKeys();
-    if (secondsUntilNextKey() > 0) return std::nullopt;
+    const double untilKey = secondsUntilNextKey();
+    if (untilKey > 0) return std::nullopt;
+    if (-untilKey > kLatenessKept) start_ -= untilKey;
     const std::uint8_t byte = recording_.keys[nextKey_++].byte;
     scanCodeNext_ = byte == 0 && !scanCodeNext_;
     return byte;
@@ -36,15 +46,26 @@ double ReplayPlatform::timeOfDay() {
     return inner().timeOfDay();
 }
 
-// Wakes when the next key falls due, as the keyboard wakes a wait when a key is
-// pressed. A key already due does not cut the sleep short, so a pause lasts
-// its whole length and nothing spins while the game is busy.
+// A key falls due as a key is pressed on the keyboard: once. It ends the wait
+// it falls due in, or the next wait when it fell due while the game was busy
+// (drawing between a look at the keys and its wait, say). A key that has ended
+// a wait does not cut later ones short, so a pause lasts its whole length and
+// nothing spins while the game is busy.
+bool ReplayPlatform::wakesForNextKey() {
+    if (pace_ == Pace::AtOnce || !replaying() || wokenFor_ == nextKey_ || secondsUntilNextKey() > 0)
+        return false;
+    wokenFor_ = nextKey_;
+    return true;
+}
+
 void ReplayPlatform::idle(double maxSeconds) {
+    if (wakesForNextKey()) return;
     if (replaying()) {
         const double untilKey = secondsUntilNextKey();
         if (untilKey > 0 && untilKey < maxSeconds) maxSeconds = untilKey;
     }
     inner().idle(maxSeconds);
+    wakesForNextKey();
 }
 
 }  // namespace contraband

@@ -4,6 +4,7 @@
 // platform's own keys take over (the keyboard, or a key script), and when the
 // readings run out its clock answers.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/platform_decorator.h"
@@ -31,6 +32,8 @@ class ReplayPlatform final : public PlatformDecorator {
   private:
     bool replaying() const { return nextKey_ < recording_.keys.size(); }
     double secondsUntilNextKey();
+    // The next key is due: the wait it falls due in ends, or the next one.
+    bool wakesForNextKey();
 
     std::unique_ptr<Platform> owned_;  // the platform underneath
     Recording recording_;
@@ -39,6 +42,7 @@ class ReplayPlatform final : public PlatformDecorator {
     std::size_t nextKey_ = 0;
     std::size_t nextReading_ = 0;
     bool scanCodeNext_ = false;  // the last key given was the 0 of a key without character code
+    std::size_t wokenFor_ = SIZE_MAX;  // the key whose falling due last ended a wait
 };
 
 }  // namespace contraband

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 // A new dealer (whose rank code takes fifty readings), a purchase, journeys
 // there and back, the quit panel, and the program's end past the last picture.
 const std::string kGame = kFirstGame + "dbp1\\rqtbxtaxtbxqyqx";
+const std::string kHeader1 = recordingHeader(1) + "\n";
 
 TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
     GameFolder played;
@@ -32,23 +34,36 @@ TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
         played, "--keys @keys --clock 41234.5 --record " + shellQuote(recording.string()));
     ASSERT_EQ(original.status, 0) << original.stderrText;
     const std::string originalDump = fileBytes(played.runFolder() / "dump.json");
+    const std::string savedDealers = played.read("dealers.dat");
+    EXPECT_EQ(savedDealers.size(), 67u) << "one new dealer";
+    EXPECT_EQ(original.dealerFile, savedDealers);
 
-    // No --clock: every reading comes from the recording. Recording the replay
-    // writes the same events again.
+    // The folder of a replay holds other dealers, the new one among them: the
+    // game must not find him, and every replay ends as the first. No --clock:
+    // every reading comes from the recording. Recording the replay writes the
+    // same events again, with the same dealer file.
     GameFolder replayed;
+    const std::string playersDealers = savedDealers + "ANN       " + std::string(51, 'x') + "\r\n";
+    replayed.write("dealers.dat", playersDealers);
     const fs::path again = replayed.runFolder() / "again.rec";
-    const RunResult replay = runHeadless(replayed, "--replay " + shellQuote(recording.string()) +
-                                                       " --record " + shellQuote(again.string()));
-    EXPECT_EQ(fileBytes(replayed.runFolder() / "dump.json"), originalDump)
-        << "the screen mode, text, tones, time and state differ";
-    EXPECT_TRUE(replay.pixels == original.pixels);
-    EXPECT_TRUE(replay.palette == original.palette);
-    EXPECT_EQ(replayed.read("dealers.dat"), played.read("dealers.dat"));
-    EXPECT_EQ(replayed.read("dealers.dat").size(), 67u) << "one new dealer";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("replay " + std::to_string(round));
+        const RunResult replay =
+            runHeadless(replayed, "--replay " + shellQuote(recording.string()) + " --record " +
+                                      shellQuote(again.string()));
+        EXPECT_EQ(fileBytes(replayed.runFolder() / "dump.json"), originalDump)
+            << "the screen mode, text, tones, time and state differ";
+        EXPECT_TRUE(replay.pixels == original.pixels);
+        EXPECT_TRUE(replay.palette == original.palette);
+        EXPECT_EQ(replay.dealerFile, savedDealers) << "the replay's own dealer file";
+        EXPECT_EQ(replayed.read("dealers.dat"), playersDealers) << "the player's, untouched";
+    }
 
     const auto first = loadRecording(recording.string());
     const auto second = loadRecording(again.string());
     ASSERT_TRUE(first.recording && second.recording);
+    EXPECT_EQ(first.recording->dealerFile, "") << "the game began with an empty dealer file";
+    EXPECT_EQ(second.recording->dealerFile, first.recording->dealerFile);
     // A rank code and the first prices, then each journey's until a raid may end the game.
     EXPECT_GE(first.recording->readings.size(), 51u);
     EXPECT_EQ(second.recording->readings, first.recording->readings);
@@ -61,6 +76,25 @@ TEST(RecordedRun, AHeadlessRunReplaysToTheSameDumpAndDealerFile) {
     EXPECT_EQ(bytes(*second.recording), bytes(*first.recording));
 }
 
+// A replay plays in a folder of its own that goes when it ends; a recording of
+// the first version plays against the game folder's dealer file, as it always did.
+TEST(RecordedRun, AReplayLeavesNoFolderBehindAndAnOldRecordingPlaysInPlace) {
+    GameFolder folder;
+    fs::create_directories(folder.runFolder() / "tmp");
+    folder.write("new.rec", "contraband-recording 2\ndealers \"\"\n" +
+                                recordingOf(kFirstGame).substr(kHeader1.size()));
+    folder.write("old.rec", recordingOf(kFirstGame));
+    const std::string tmp = "TMPDIR=" + shellQuote((folder.runFolder() / "tmp").string());
+    const ProgramRun replay = runProgram(folder, "--headless --replay new.rec --clock 0", tmp);
+    EXPECT_EQ(replay.status, 0) << replay.stderrText;
+    EXPECT_EQ(folder.read("dealers.dat"), "");
+    EXPECT_TRUE(fs::is_empty(folder.runFolder() / "tmp")) << "the replay's folder is left";
+
+    const ProgramRun old = runProgram(folder, "--headless --replay old.rec --clock 0", tmp);
+    EXPECT_EQ(old.status, 0) << old.stderrText;
+    EXPECT_EQ(folder.read("dealers.dat").size(), 67u) << "the old recording's dealer is saved";
+}
+
 TEST(RecordedRun, AKeyScriptGoesOnWhereTheReplaysKeysEnd) {
     GameFolder folder;
     fs::create_directories(folder.runFolder());
@@ -71,24 +105,50 @@ TEST(RecordedRun, AKeyScriptGoesOnWhereTheReplaysKeysEnd) {
 
 TEST(RecordedRun, AReplayThatCannotServeIsRefusedInOneLineBeforeTheGameStarts) {
     GameFolder folder;
+    const std::string dealers = "BOB       " + std::string(51, 'x') + "       100\r\n";
+    folder.write("dealers.dat", dealers);
     folder.write("bad.rec", "contraband-recording 1\n\nkey 0.000 120\nkey 0.100 x\n");
     const struct {
         std::string arguments;
+        int status;
         std::string error;
     } cases[] = {
-        {"--replay bad.rec", "contraband: bad.rec:4: a key is a byte from 0 to 255, not x\n"},
-        {"--replay .", "contraband: cannot read the recording .: it is a folder\n"},
-        {"--replay none.rec",
+        {"--replay bad.rec", 2, "contraband: bad.rec:4: a key is a byte from 0 to 255, not x\n"},
+        {"--replay .", 2, "contraband: cannot read the recording .: it is a folder\n"},
+        {"--replay none.rec", 2,
          "contraband: cannot read the recording none.rec: No such file or directory\n"},
-        {"--record .", "contraband: cannot write the recording .: Is a directory\n"},
+        {"--record .", 2, "contraband: will not record over .: it is a folder\n"},
+        {"--record dealers.dat", 2,
+         "contraband: will not record over dealers.dat: it is not a recording\n"},
+        {"--replay bad.rec --record dealers.dat", 2, "contraband: bad.rec:4: a key is a byte"},
+        {"--record none/x.rec", 1,
+         "contraband: cannot write the recording none/x.rec: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         for (const std::string mode : {"", "--headless "}) {
             const Refusal refusal = runRefused(folder, mode + c.arguments);
-            EXPECT_EQ(refusal.status, 2) << mode << c.arguments;
-            EXPECT_EQ(refusal.stderrText, c.error) << mode << c.arguments;
+            EXPECT_EQ(refusal.status, c.status) << mode << c.arguments;
+            EXPECT_TRUE(refusal.stderrText.starts_with(c.error))
+                << mode << c.arguments << ": " << refusal.stderrText;
+            EXPECT_EQ(std::count(refusal.stderrText.begin(), refusal.stderrText.end(), '\n'), 1);
+            EXPECT_EQ(folder.read("dealers.dat"), dealers) << mode << c.arguments;
         }
     }
+}
+
+// A recording the disk cannot hold whole ends the run with status 1, once the
+// player has played on (a file size limit stands for a full disk).
+TEST(RecordedRun, ARecordingCutShortEndsWithStatus1) {
+    GameFolder folder;
+    folder.write("keys", kFirstGame);
+    const ProgramRun run = runProgram(folder, "--headless --keys @keys --clock 0 --record cut.rec",
+                                      "sh -c 'trap \"\" XFSZ; ulimit -f 2; exec \"$0\" \"$@\"'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.stderrText.find("contraband: the recording cut.rec is incomplete: File too large"),
+        std::string::npos)
+        << run.stderrText;
+    EXPECT_EQ(folder.read("dealers.dat").size(), 67u) << "the game went on and saved its dealer";
 }
 
 TEST(RecordedRun, ARecordingThatNoLongerFitsTheGamePlaysToItsEnd) {
@@ -100,12 +160,12 @@ TEST(RecordedRun, ARecordingThatNoLongerFitsTheGamePlaysToItsEnd) {
     } cases[] = {
         {"no events", recordingOf(""), "misc"},
         {"half a key without character code",
-         std::string(kRecordingHeader) + "\nkey 0 120\nkey 0 120\nkey 0 0\n", "main"},
+         recordingHeader(1) + "\nkey 0 120\nkey 0 120\nkey 0 0\n", "main"},
         {"keys no screen uses", recordingOf("xxZ9\\x00\\x48Q"), "main"},
         {"too few readings for a new dealer", recordingOf(kFirstGame, {1, 2, 3}), "miami"},
         {"readings left over", recordingOf("xx", manyReadings), "main"},
-        {"moments out of order",
-         std::string(kRecordingHeader) + "\nkey 9.5 120\nkey 1 120\ntime 0 1\n", "main"},
+        {"moments out of order", recordingHeader(1) + "\nkey 9.5 120\nkey 1 120\ntime 0 1\n",
+         "main"},
     };
     GameFolder folder;
     for (const auto& c : cases) {

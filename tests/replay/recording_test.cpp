@@ -4,9 +4,14 @@
 #include "replay/recording.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "fake_platform.h"
@@ -16,7 +21,16 @@
 namespace contraband::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kHeader = "contraband-recording 1\n";
+
+std::vector<fs::path> folderListing(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(Recording, ReadsEventsAndSkipsCommentsAndBlankLines) {
     const LoadedRecording loaded =
@@ -35,6 +49,46 @@ TEST(Recording, ReadsEventsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(r.readings, (std::vector<double>{45296.25, -1e-3}));
 }
 
+// The dealer file rides in the recording byte for byte, whatever it holds, and
+// a recording of the first version carries none.
+TEST(Recording, CarriesTheDealerFileItBeganWithByteForByte) {
+    const std::string odd = std::string("BOB  \"#\\ \t\x01\xff\0end", 16);
+    const struct {
+        std::string why;
+        std::optional<std::string> dealerFile;
+    } cases[] = {
+        {"none", std::nullopt},
+        {"empty", ""},
+        {"two records", "BOB       a1\r\nANN       b2\r\n"},
+        {"no line end at the end", "BOB\r\nANN"},
+        {"every kind of byte", odd + "\n\n" + odd},
+    };
+    for (const auto& c : cases) {
+        Recording recording;
+        recording.dealerFile = c.dealerFile;
+        recording.keys = {{0.5, 's'}};
+        const std::string text = recordingText(recording);
+        const LoadedRecording loaded = parseRecording(text, "r");
+        ASSERT_TRUE(loaded.recording) << c.why << ": " << loaded.error << "\n" << text;
+        EXPECT_EQ(loaded.recording->version, 2) << c.why;
+        EXPECT_EQ(loaded.recording->dealerFile, c.dealerFile) << c.why << "\n" << text;
+        EXPECT_EQ(loaded.recording->keys.size(), 1u) << c.why << ": a line ran into the next";
+    }
+    const LoadedRecording old = parseRecording(kHeader + "key 0 120\n", "old");
+    ASSERT_TRUE(old.recording);
+    EXPECT_FALSE(old.recording->carriesDealerFile());
+}
+
+TEST(Recording, IsKnownByItsFirstLine) {
+    EXPECT_TRUE(looksLikeRecording(""));
+    EXPECT_TRUE(looksLikeRecording("\n  \n"));
+    EXPECT_TRUE(looksLikeRecording("# mine\n\ncontraband-recording 2\nkey 0 1\n"));
+    EXPECT_TRUE(looksLikeRecording(kHeader));
+    EXPECT_FALSE(looksLikeRecording("BOB       abcdef 100\r\n"));
+    EXPECT_FALSE(looksLikeRecording("key 0 1\ncontraband-recording 2\n"));
+    EXPECT_FALSE(looksLikeRecording(std::string(10, '\0')));
+}
+
 TEST(Recording, AMomentFarOffIsWrittenBackWhole) {
     const std::string line = recordingKeyLine(7.7e65, 121);
     const LoadedRecording loaded = parseRecording(kHeader + line, "far.txt");
@@ -50,7 +104,13 @@ TEST(Recording, AMalformedLineIsNamedWithItsNumber) {
     } cases[] = {
         {"", "r.txt: not a recording"},
         {"key 0 1\n", "r.txt:1: not a recording"},
-        {"contraband-recording 2\n", "r.txt:1: not a recording"},
+        {"contraband-recording 3\n", "r.txt:1: a recording of version 3, which this game"},
+        {"contraband-recording x\n", "r.txt:1: not a recording"},
+        {kHeader + "dealers \"BOB\"\n", "r.txt:2: a version 1 recording carries no dealer"},
+        {"contraband-recording 2\ndealers BOB\n", "r.txt:2: expected \"dealers\" and a quoted"},
+        {"contraband-recording 2\ndealers \"a\"b\"\n", "r.txt:2: expected \"dealers\""},
+        {"contraband-recording 2\ndealers \"\\x4\"\n", "r.txt:2: expected \"dealers\""},
+        {"contraband-recording 2\ndealers \"\\q\"\n", "r.txt:2: expected \"dealers\""},
         {kHeader + "key 0 256\n", "r.txt:2: a key is a byte from 0 to 255, not 256"},
         {kHeader + "\n# note\nkey 0 -1\n", "r.txt:4: a key is a byte"},
         {kHeader + "key 0 s\n", "r.txt:2: a key is a byte"},
@@ -82,12 +142,11 @@ TEST(Recording, AFileThatCannotBeReadIsNamed) {
 TEST(Recorder, WritesEachEventAtOnceAndItReadsBackExactly) {
     GameFolder folder;
     const std::string path = (folder.path() / "r.txt").string();
-    std::string error;
-    auto file = RecordingFile::create(path, error);
-    ASSERT_TRUE(file) << error;
+    RecordingFile::Created created = RecordingFile::create(path, recordingPreamble("BOB\r\n"));
+    ASSERT_TRUE(created.file) << created.error;
     auto fake = std::make_unique<FakePlatform>();
     FakePlatform& backend = *fake;
-    RecordingPlatform recorder(std::move(fake), std::move(file));
+    RecordingPlatform recorder(std::move(fake), std::move(created.file));
 
     // Readings whose shortest text is long, or whose digits are easy to lose.
     const std::vector<double> readings = {0.1, 45296.123456789012, 86399.99999999999, 5e-324};
@@ -103,6 +162,7 @@ TEST(Recorder, WritesEachEventAtOnceAndItReadsBackExactly) {
     // Read while the recorder still runs: nothing may wait in a buffer.
     const LoadedRecording loaded = loadRecording(path);
     ASSERT_TRUE(loaded.recording) << loaded.error;
+    EXPECT_EQ(loaded.recording->dealerFile, "BOB\r\n");
     EXPECT_EQ(loaded.recording->readings, readings);
     ASSERT_EQ(loaded.recording->keys.size(), 4u);
     EXPECT_EQ(loaded.recording->keys[1].byte, 0);
@@ -116,27 +176,101 @@ TEST(Recorder, WritesEachEventAtOnceAndItReadsBackExactly) {
     EXPECT_NE(text.find("\ntime 0.000 0.1\n"), std::string::npos) << text;
 }
 
-TEST(Recorder, AFileThatCannotBeCreatedIsNamed) {
-    GameFolder folder;
-    std::string error;
-    EXPECT_FALSE(RecordingFile::create(folder.path().string(), error));
-    EXPECT_EQ(error, "cannot write the recording " + folder.path().string() + ": Is a directory");
+// Whatever stands at the name is recorded over only when it is a recording:
+// `--record dealers.dat` must never cost the dealers.
+TEST(Recorder, NeverWritesOverWhatIsNotARecordingNorThroughALink) {
+    const std::string dealers = "BOB       ...\r\n";
+    const struct {
+        std::string why;
+        std::function<void(const fs::path&)> make;  // puts something at the name
+        std::string error;                          // "": recorded over
+    } cases[] = {
+        {"nothing there", [](const fs::path&) {}, ""},
+        {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, ""},
+        {"a recording", [](const fs::path& p) { std::ofstream{p} << "# old\n"
+                                                                 << kHeader; }, ""},
+        {"a dealer file", [&](const fs::path& p) { std::ofstream{p} << dealers; },
+         "it is not a recording"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+        {"a link to a recording",
+         [](const fs::path& p) {
+             std::ofstream{p.string() + ".old"} << kHeader;
+             fs::create_symlink(p.filename().string() + ".old", p);
+         },
+         "it is a link"},
+        {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameFolder folder;
+        const fs::path path = folder.path() / "game.rec";
+        c.make(path);
+        const std::vector<fs::path> before = folderListing(folder.path());
+        const std::string bytesBefore = fs::is_regular_file(path) ? fileBytes(path) : "";
+        RecordingFile::Created created =
+            RecordingFile::create(path.string(), recordingPreamble({}));
+        if (c.error.empty()) {
+            ASSERT_TRUE(created.file) << created.error;
+            created.file->writeLine(recordingKeyLine(0.5, 'x'));
+            const LoadedRecording loaded = loadRecording(path.string());
+            ASSERT_TRUE(loaded.recording) << loaded.error;
+            EXPECT_EQ(loaded.recording->keys.size(), 1u);
+            EXPECT_EQ(loaded.recording->dealerFile, std::nullopt);
+            EXPECT_EQ(fs::status(path).type(), fs::file_type::regular);
+        } else {
+            EXPECT_FALSE(created.file);
+            EXPECT_TRUE(created.refused);
+            EXPECT_EQ(created.error, "will not record over " + path.string() + ": " + c.error);
+            EXPECT_EQ(fs::is_regular_file(path) ? fileBytes(path) : "", bytesBefore);
+        }
+        created.file.reset();
+        std::vector<fs::path> expected = before;
+        if (c.error.empty() && !std::count(before.begin(), before.end(), path))
+            expected.push_back(path);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folderListing(folder.path()), expected)
+            << "a scratch file was left, or something else went";
+    }
 }
 
-TEST(Recorder, AFullDiskIsToldOnceAndThePlayGoesOn) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST(Recorder, AFolderThatCannotBeWrittenIsNamedAndNotARefusal) {
+    GameFolder folder;
+    const std::string path = (folder.path() / "no such folder" / "r.rec").string();
+    const RecordingFile::Created created = RecordingFile::create(path, recordingPreamble({}));
+    EXPECT_FALSE(created.file);
+    EXPECT_FALSE(created.refused);
+    EXPECT_EQ(created.error, "cannot write the recording " + path + ": No such file or directory");
+}
+
+// A recording that stops fitting on the disk: a file size limit makes every
+// write past the preamble fail as a full disk would.
+TEST(Recorder, AWriteThatFailsIsToldOnceAndThePlayGoesOn) {
+    GameFolder folder;
+    const std::string path = (folder.path() / "r.rec").string();
+    const std::string preamble = recordingPreamble("");
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = preamble.size() + 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     testing::internal::CaptureStderr();
-    std::string error;
-    auto file = RecordingFile::create("/dev/full", error);
-    ASSERT_TRUE(file) << error;
+    RecordingFile::Created created = RecordingFile::create(path, preamble);
+    ASSERT_TRUE(created.file) << created.error;
+    const RecordingFile& file = *created.file;
     auto fake = std::make_unique<FakePlatform>();
     fake->keys = {'a', 'b'};
-    RecordingPlatform recorder(std::move(fake), std::move(file));
+    RecordingPlatform recorder(std::move(fake), std::move(created.file));
+    EXPECT_TRUE(file.whole());
     EXPECT_EQ(recorder.pollKeyByte(), 'a');
     EXPECT_EQ(recorder.timeOfDay(), 50000);
     EXPECT_EQ(recorder.pollKeyByte(), 'b');
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "contraband: the recording /dev/full is incomplete: No space left on device\n");
+    const std::string told = testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(file.whole());
+    EXPECT_EQ(told, "contraband: the recording " + path + " is incomplete: File too large\n");
 }
 
 }  // namespace

@@ -31,10 +31,52 @@ TEST(ReplayPace, AKeyComesAtItsMomentAndAWaitWakesForIt) {
 
     r.platform->idle(0.05);
     EXPECT_EQ(r.backend->sleeps.back(), 0.05) << "a shorter wait keeps its length";
-    r.backend->now = 110;  // the game was busy past the next key's moment
+    r.backend->now = 104.01;  // the game was busy past the next key's moment
+    const std::size_t sleeps = r.backend->sleeps.size();
     r.platform->idle(0.3);
-    EXPECT_EQ(r.backend->sleeps.back(), 0.3) << "a key already due does not cut a pause short";
+    EXPECT_EQ(r.backend->sleeps.size(), sleeps) << "the key that fell due meanwhile ends the wait";
+    r.platform->idle(0.3);
+    EXPECT_EQ(r.backend->sleeps.back(), 0.3) << "but only once: a pause keeps its length";
     EXPECT_EQ(r.platform->pollKeyByte(), 'b');
+}
+
+// Keys milliseconds apart, in a window whose drawing between a look at the
+// keys and the wait takes longer than that: every key must end the wait it
+// meets, or the replay stands still until the player presses a key.
+TEST(ReplayPace, KeysMillisecondsApartNeverStallAWait) {
+    Recording recording;
+    for (int i = 0; i < 20; ++i) recording.keys.push_back({1 + 0.005 * i, std::uint8_t('a' + i)});
+    Replay r(std::move(recording));
+    double waited = 0;
+    for (int i = 0; i < 20; ++i) {
+        for (;;) {
+            if (const auto key = r.platform->pollKeyByte()) {
+                EXPECT_EQ(*key, 'a' + i);
+                break;
+            }
+            r.backend->now += 0.016;  // drawing the frame
+            const std::size_t before = r.backend->sleeps.size();
+            r.platform->idle(3600);
+            if (r.backend->sleeps.size() > before) waited += r.backend->sleeps.back();
+            ASSERT_LT(waited, 2) << "key " << i << " stalled the wait";
+        }
+    }
+}
+
+// A replay held up (a slow machine, a stopped process) goes on at the pace of
+// the recording from where it stands, instead of rushing to catch up.
+TEST(ReplayPace, AfterAHoldUpTheKeysKeepTheirDistances) {
+    Replay r({{{1.0, 'a'}, {2.0, 'b'}, {2.5, 'c'}}, {}});
+    r.backend->now = 160;  // a minute late
+    EXPECT_EQ(r.platform->pollKeyByte(), 'a');
+    EXPECT_EQ(r.platform->pollKeyByte(), std::nullopt) << "the next key is a second off still";
+    r.platform->idle(10);
+    EXPECT_NEAR(r.backend->sleeps.back(), 1.0, 1e-9);
+    EXPECT_EQ(r.platform->pollKeyByte(), 'b');
+    r.backend->now += 0.05;  // a little late: no new pace
+    r.platform->idle(10);
+    EXPECT_NEAR(r.backend->sleeps.back(), 0.45, 1e-9);
+    EXPECT_EQ(r.platform->pollKeyByte(), 'c');
 }
 
 TEST(ReplayPace, TheScanCodeOfAKeyWithoutCharacterFollowsItsZeroAtOnce) {

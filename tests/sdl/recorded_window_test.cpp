@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/options.h"
 #include "replay/recording.h"
+#include "support/key_scripts.h"
+#include "support/readings.h"
 #include "support/replay.h"
 #include "windowed_game.h"
 
@@ -49,8 +52,43 @@ TEST(WindowRecording, AGameRecordedInTheWindowReplaysHeadlessToTheSameScreenAndD
 
     game.requestQuit();
     EXPECT_EQ(game.waitForExit(5), 0);
-    EXPECT_EQ(replayed.read("dealers.dat"), played.read("dealers.dat"));
+    EXPECT_EQ(replay.dealerFile, played.read("dealers.dat"));
+    EXPECT_EQ(replayed.read("dealers.dat"), "") << "a replay never changes the player's dealers";
     EXPECT_FALSE(played.read("dealers.dat").empty());
+}
+
+// Keys 5 ms apart, closer than the window draws: each must end the wait it
+// falls due in, so the replay plays through at its own pace with no key from
+// the player, and ends on the screen the headless replay ends on. The title's
+// two keys come once it waits for each; the rest, from the main menu on, 5 ms
+// apart while the game waits for them.
+TEST(WindowReplay, KeysMillisecondsApartPlayThroughWithoutAKeyFromThePlayer) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    Readings readings;
+    readings.rankCode().prices();
+    std::string text = recordingPreamble("");
+    const auto keys = parseKeyScript(kFirstGame + "dbp1\\rqi");
+    ASSERT_TRUE(keys);
+    for (std::size_t i = 0; i < keys->size(); ++i)
+        text +=
+            recordingKeyLine(i < 2 ? 1.0 + double(i) : 2.5 + 0.005 * double(i), (*keys)[i]) + "\n";
+    for (const double reading : readings.values()) text += recordingTimeLine(0, reading) + "\n";
+
+    GameFolder headless;
+    const fs::path file = headless.runFolder() / "fast.rec";
+    headless.write("fast.rec", text);
+    fs::create_directories(headless.runFolder());
+    fs::copy_file(headless.path() / "fast.rec", file);
+    const RunResult expected = runHeadless(headless, "--replay fast.rec");
+    ASSERT_EQ(expected.row(3).substr(0, 15), " 1 Oz of Pot   ") << "the inventory";
+
+    GameFolder folder;
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", "--replay " + shellQuote(file.string()));
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    EXPECT_EQ(game.differingPixelsOnceSettled(expected), 0) << "the replay stood still";
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0);
+    EXPECT_EQ(folder.read("dealers.dat"), "") << "a replay never changes the player's dealers";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace contraband::test {
 std::string recordingOf(std::string_view keys, const std::vector<double>& readings) {
     const auto bytes = parseKeyScript(keys);
     if (!bytes) throw std::invalid_argument("malformed key script: " + std::string(keys));
-    std::string text = std::string(kRecordingHeader) + "\n";
+    std::string text = recordingHeader(1) + "\n";
     for (const std::uint8_t byte : *bytes) text += recordingKeyLine(0, byte) + "\n";
     for (const double reading : readings) text += recordingTimeLine(0, reading) + "\n";
     return text;

@@ -11,7 +11,8 @@
 namespace contraband::test {
 
 // A recording as a test writes it: the keys of a key script (the command line's
-// escapes: \r, \xHH, ...), all at moment 0, then the time-of-day readings.
+// escapes: \r, \xHH, ...), all at moment 0, then the time-of-day readings. It
+// is of the first version, which plays against the game folder's dealer file.
 std::string recordingOf(std::string_view keys, const std::vector<double>& readings = {});
 
 // Runs the real program headless on a recording, with a dump. Readings beyond

@@ -106,7 +106,8 @@ RunResult runScript(const GameFolder& folder, std::string_view keys, double cloc
 RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     const fs::path run = folder.runFolder();
     fs::create_directories(run);
-    for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png"})
+    for (const char* stale :
+         {"dump.json", "dump.pixels", "dump.palette", "dump.png", "dump.dealers.dat"})
         fs::remove(run / stale);
     const ProgramRun ran = runProgram(
         folder, "--headless " + arguments + " --dump " + shellQuote((run / "dump").string()));
@@ -122,6 +123,7 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     const std::string palette = fileBytes(run / "dump.palette");
     result.pixels.assign(pixels.begin(), pixels.end());
     result.palette.assign(palette.begin(), palette.end());
+    result.dealerFile = fileBytes(run / "dump.dealers.dat");
     return result;
 }
 

@@ -50,6 +50,7 @@ struct RunResult {
     Json dump;
     std::vector<std::uint8_t> pixels;   // 64,000 colour indices
     std::vector<std::uint8_t> palette;  // 768 six-bit components
+    std::string dealerFile;             // as the run left it (a replay's own); empty when none
     std::string stdoutText;
     std::string stderrText;
 

@@ -1,0 +1,42 @@
+#pragma once
+// The file a recording is written to. It is made afresh beside its name and
+// put in place by a rename, so that nothing is ever written through a link or
+// into a file that was there; and it is written line by line, each line
+// flushed at once, so that a run that ends in any way leaves its recording.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace contraband {
+
+class RecordingFile {
+  public:
+    struct Created {
+        std::unique_ptr<RecordingFile> file;
+        std::string error;     // one line, when there is no file
+        bool refused = false;  // the name holds something else than a recording
+    };
+    // Writes `preamble` into a new file that then takes the name `path`. A
+    // recording (or an empty file) of that name is replaced; anything else
+    // there, a link or a folder included, is refused and left as it was.
+    static Created create(const std::string& path, std::string_view preamble);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    // A write that fails is told once on stderr; the game goes on unrecorded.
+    void writeLine(const std::string& line);
+    // False once a line could not be written: the recording is not whole.
+    bool whole() const { return !failed_; }
+
+  private:
+    RecordingFile(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+
+    std::FILE* file_;
+    std::string path_;
+    bool failed_ = false;
+};
+
+}  // namespace contraband

@@ -1,0 +1,110 @@
+#include "replay/replay_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace contraband {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far beyond any dealer file a game makes; what is larger is no dealer file.
+constexpr off_t kLargestDealerFile = off_t{64} << 20;
+
+bool endsWithAny(const std::string& name, const std::vector<std::string>& endings) {
+    for (const std::string& ending : endings)
+        if (name.ends_with(ending)) return true;
+    return false;
+}
+
+bool writeNewFile(const fs::path& path, const std::string& contents) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::string_view rest = contents;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        rest.remove_prefix(std::size_t(written));
+    }
+    return ::close(fd) == 0 && rest.empty();
+}
+
+// Fills the fresh folder; gives the reason it could not.
+std::string fill(const fs::path& folder, const std::optional<std::string>& dealerFile,
+                 const GameFolderFiles& files) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".", error)) {
+        const std::string name = entry.path().filename().string();
+        if (!endsWithAny(name, files.pictureEndings) || !entry.is_regular_file(error)) continue;
+        if (!fs::copy_file(entry.path(), folder / name, error))
+            return "cannot copy " + name + ": " + error.message();
+    }
+    if (error) return "cannot read the game folder: " + error.message();
+    if (dealerFile && !writeNewFile(folder / files.dealerFile, *dealerFile))
+        return "cannot write " + files.dealerFile + ": " + std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<ReplayFolder> ReplayFolder::enter(const std::optional<std::string>& dealerFile,
+                                                  const GameFolderFiles& files,
+                                                  std::string& error) {
+    std::error_code failure;
+    fs::path gameFolder = fs::current_path(failure);
+    const fs::path temporary = fs::temp_directory_path(failure);
+    std::string name = (temporary / "contraband-replay-XXXXXX").string();
+    if (failure || ::mkdtemp(name.data()) == nullptr) {
+        error = "cannot make a folder for the replay: " +
+                (failure ? failure.message() : std::strerror(errno));
+        return nullptr;
+    }
+    // From here the folder is removed again, whatever happens.
+    std::unique_ptr<ReplayFolder> folder(new ReplayFolder(std::move(gameFolder), name));
+    if (const std::string why = fill(name, dealerFile, files); !why.empty()) {
+        error = "cannot make a folder for the replay: " + why;
+        return nullptr;
+    }
+    if (::chdir(name.c_str()) != 0) {
+        error = "cannot enter the replay's folder " + name + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    return folder;
+}
+
+ReplayFolder::~ReplayFolder() {
+    std::error_code ignored;
+    // The game folder may have gone; the replay's goes all the same.
+    if (::chdir(gameFolder_.c_str()) != 0) fs::current_path("/", ignored);
+    fs::remove_all(folder_, ignored);
+}
+
+std::optional<std::string> readDealerFile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> contents;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size <= kLargestDealerFile) {
+        contents.emplace();
+        char buffer[65536];
+        for (ssize_t got = 0; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 || contents->size() + std::size_t(got) > std::size_t(kLargestDealerFile)) {
+                contents.reset();
+                break;
+            }
+            contents->append(buffer, std::size_t(got));
+        }
+    }
+    ::close(fd);
+    return contents;
+}
+
+}  // namespace contraband
