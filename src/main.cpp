@@ -71,7 +71,7 @@ bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& r
 }
 
 int run(Options options) {
-    RecordedGames recorded({kDealerFileName, {".000", ".plt"}});
+    RecordedGames recorded({kDealerFileName, kDealerFileKind, {".000", ".plt"}});
     std::string error;
     if (const auto failure = recorded.open(options.replayPath, options.recordPath, error);
         failure != RecordedGames::Failure::None) {

@@ -13,11 +13,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Two million records and more: far beyond any player's, and still read at once.
-constexpr FileKind kDealerFile{"dealer file", std::size_t(64) << 20};
-
 FileRead readDealerFile() {
-    return readWholeFile(kDealerFileName, kDealerFile);
+    return readWholeFile(kDealerFileName, kDealerFileKind);
 }
 
 [[noreturn]] void stopUnreadable(Console& console, const FileRead& read) {

@@ -16,6 +16,8 @@
 namespace contraband {
 
 inline constexpr const char* kDealerFileName = "dealers.dat";
+// Two million records and more: far beyond any player's, and still read at once.
+inline constexpr FileKind kDealerFileKind{"dealer file", std::size_t(64) << 20};
 inline constexpr const char* kScratchFileName = "temp.dat";
 // Every change to the dealer file is made by one copy of the game at a time,
 // holding the lock on this file.

@@ -19,8 +19,7 @@ RecordedGames::Failure RecordedGames::open(const std::optional<std::string>& rep
         // The dealer file the game will start with: the replay's own, or the game folder's.
         const bool carried = replay_ && replay_->carriesDealerFile();
         RecordingFile::Created created = RecordingFile::create(
-            *recordPath,
-            recordingPreamble(carried ? replay_->dealerFile : readDealerFile(files_.dealerFile)));
+            *recordPath, recordingPreamble(carried ? replay_->dealerFile : readDealerFile(files_)));
         if (!created.file) {
             error = created.error;
             return created.refused ? Failure::CommandLine : Failure::CannotWrite;

@@ -1,7 +1,6 @@
 #include "replay/replay_folder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,9 +11,6 @@ namespace contraband {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Far beyond any dealer file a game makes; what is larger is no dealer file.
-constexpr off_t kLargestDealerFile = off_t{64} << 20;
 
 bool endsWithAny(const std::string& name, const std::vector<std::string>& endings) {
     for (const std::string& ending : endings)
@@ -85,26 +81,8 @@ ReplayFolder::~ReplayFolder() {
     fs::remove_all(folder_, ignored);
 }
 
-std::optional<std::string> readDealerFile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat status {};
-    std::optional<std::string> contents;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        status.st_size <= kLargestDealerFile) {
-        contents.emplace();
-        char buffer[65536];
-        for (ssize_t got = 0; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 || contents->size() + std::size_t(got) > std::size_t(kLargestDealerFile)) {
-                contents.reset();
-                break;
-            }
-            contents->append(buffer, std::size_t(got));
-        }
-    }
-    ::close(fd);
-    return contents;
+std::optional<std::string> readDealerFile(const GameFolderFiles& files) {
+    return readWholeFile(files.dealerFile, files.dealerFileKind).bytes;
 }
 
 }  // namespace contraband

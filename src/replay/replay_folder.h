@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
+
 namespace contraband {
 
 // What of the game folder a run reads.
 struct GameFolderFiles {
-    std::string dealerFile;                   // its name
+    std::string dealerFile;  // its name
+    FileKind dealerFileKind;
     std::vector<std::string> pictureEndings;  // the pictures' names end so
 };
 
@@ -38,6 +41,6 @@ class ReplayFolder {
 };
 
 // The dealer file as it stands now, or nothing when there is none to read.
-std::optional<std::string> readDealerFile(const std::string& name);
+std::optional<std::string> readDealerFile(const GameFolderFiles& files);
 
 }  // namespace contraband
