@@ -49,7 +49,7 @@ fi
 # Copied afresh every time, so that an update of the game brings its pictures:
 # each to a scratch name of this launcher's own, then renamed over what is there
 # (a link is replaced, a read-only copy of an earlier start too).
-for file in "$data"/*.000 "$data"/*.plt; do
+for file in "$data"/*.000 "$data"/*.plt "$data"/keyboxes.txt; do
   name=${file##*/}
   scratch="$folder/.$name.$$"
   rm -f "$scratch"

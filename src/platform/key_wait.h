@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,12 +27,28 @@ enum class WaitKind {
     TypedText,    // a typed line read as text: letters and digits, Backspace and Enter
 };
 
+// A key drawn on the picture as a box to press: its corners in the 320x200
+// picture, both included, and the key it sends.
+struct KeyBox {
+    char key;
+    int x1, y1, x2, y2;
+    bool operator==(const KeyBox&) const = default;
+};
+
 struct KeyWait {
     WaitKind kind = WaitKind::None;
     // In the order the screen shows them; for the first choice to offer when
     // there is one only (a click on a screen without boxes), the first.
     std::span<const DeclaredKey> keys;
+    // The boxes on show whose keys this wait takes; the console fills them in.
+    std::span<const KeyBox> boxes = {};
 };
+
+// The key a press at (x, y) of the 320x200 picture sends at this wait: the key
+// of the box under it; on a screen without a box for this wait, anywhere, the
+// key it wants (its first: Enter where Enter goes on); nothing beside the
+// boxes, or when no wait is on.
+std::optional<std::uint8_t> keyOfPress(const KeyWait& wait, int x, int y);
 
 inline constexpr std::string_view kEnterKey = "\r";
 inline constexpr std::string_view kBackspaceKey = "\b";

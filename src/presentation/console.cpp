@@ -90,6 +90,7 @@ void Console::setScreenMode(ScreenMode mode) {
     const int previousColumns = columns();
     display_.mode = mode;
     display_.pixels.fill(0);
+    display_.keyBoxes.clear();
     display_.colourTable = defaultColourTable();
     for (int row = 1; row <= kTextRows; ++row) blankTextRow(display_, row);
     switch (mode) {
@@ -121,6 +122,7 @@ void Console::setTextWindow(int top, int bottom) {
 
 void Console::clearScreen() {
     display_.pixels.fill(0);
+    display_.keyBoxes.clear();
     if (display_.mode != ScreenMode::Graphics320)
         for (int row = 1; row <= kTextRows; ++row) blankTextRow(display_, row);
     locate(display_.textWindow.top, 1);
@@ -345,8 +347,17 @@ void Console::waitKey() {
     declareKeys({});
 }
 
+// The boxes on show count for a wait of chosen keys only, and only those of its keys.
 void Console::declareKeys(const KeyWait& wait) {
     declared_ = wait;
+    boxesOfWait_.clear();
+    if (wait.kind == WaitKind::Keys)
+        for (const KeyBox& box : display_.keyBoxes)
+            if (std::any_of(wait.keys.begin(), wait.keys.end(), [&](const DeclaredKey& k) {
+                    return k.key.size() == 1 && k.key.front() == box.key;
+                }))
+                boxesOfWait_.push_back(box);
+    declared_.boxes = boxesOfWait_;
     platform_.declareKeys(declared_);
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/key_wait.h"
 #include "platform/platform.h"
@@ -116,6 +117,7 @@ class Console {
     std::function<std::string()> statusSource_;
     std::string statusShown_;
     KeyWait declared_;
+    std::vector<KeyBox> boxesOfWait_;
 };
 
 // Seconds of real time one round of `pause` lasts.

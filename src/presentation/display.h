@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "platform/key_wait.h"
 
 namespace contraband {
 
@@ -41,6 +44,8 @@ struct Display {
     int cursorColumn = 1;
     TextWindow textWindow;
     int textColour = 7;
+    // The key boxes of the picture on show, or of the panel open over it.
+    std::vector<KeyBox> keyBoxes;
 
     std::uint8_t& pixel(int x, int y) { return pixels[std::size_t(y * kScreenWidth + x)]; }
 };

@@ -15,6 +15,11 @@ void grabPanel(Display& display, Panel& buffer, Rect rect) {
     buffer.pixels.clear();
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) buffer.pixels.push_back(display.pixel(x, y));
+    buffer.keyBoxes.clear();
+    for (const KeyBox& box : display.keyBoxes)
+        if (box.x1 >= x1 && box.x2 <= x2 && box.y1 >= y1 && box.y2 <= y2)
+            buffer.keyBoxes.push_back(
+                {box.key, box.x1 - x1, box.y1 - y1, box.x2 - x1, box.y2 - y1});
 }
 
 void drawPanel(Display& display, const Panel& buffer, Point at) {
@@ -31,10 +36,17 @@ void drawPanel(Display& display, const Panel& buffer, Point at) {
 void openPanel(Display& display, Panel& saveUnder, const Panel& panel, const PanelPlace& place) {
     grabPanel(display, saveUnder, place.saved);
     drawPanel(display, panel, place.drawAt);
+    saveUnder.covered = std::move(display.keyBoxes);
+    display.keyBoxes.clear();
+    const Point at = place.drawAt;
+    for (const KeyBox& box : panel.keyBoxes)
+        display.keyBoxes.push_back(
+            {box.key, box.x1 + at.x, box.y1 + at.y, box.x2 + at.x, box.y2 + at.y});
 }
 
 void closePanel(Display& display, const Panel& saveUnder, const PanelPlace& place) {
     drawPanel(display, saveUnder, place.drawAt);
+    display.keyBoxes = saveUnder.covered;
 }
 
 }  // namespace contraband

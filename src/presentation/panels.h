@@ -24,6 +24,8 @@ struct Panel {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // row by row from the top
+    std::vector<KeyBox> keyBoxes;      // from the panel's top-left corner
+    std::vector<KeyBox> covered;       // saveUnder: the screen's boxes while a panel is up
     int capacity;
 };
 
@@ -57,7 +59,8 @@ void grabPanel(Display& display, Panel& buffer, Rect rect);
 void drawPanel(Display& display, const Panel& buffer, Point at);
 
 // A panel over the screen: what it covers is kept in `saveUnder` and put back
-// when it closes, so the picture under it never has to be loaded again.
+// when it closes, so the picture under it never has to be loaded again. While
+// it is up, its own key boxes are the only ones on show.
 void openPanel(Display& display, Panel& saveUnder, const Panel& panel, const PanelPlace& place);
 void closePanel(Display& display, const Panel& saveUnder, const PanelPlace& place);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "platform/file_read.h"
 
@@ -28,6 +29,22 @@ void Pictures::blackoutPalette() {
 
 void Pictures::showPicture() {
     drawPictureAt(loadPicture(), 0);
+    display_.keyBoxes = keyBoxesOf(pictureName_);
+}
+
+// Without the file the pictures are still shown, only without boxes to press.
+const std::vector<KeyBox>& Pictures::keyBoxesOf(const std::string& picture) {
+    constexpr FileKind kKeyBoxFile{"key box file", 64 * 1024};
+    if (!keyBoxes_) {
+        const FileRead read = readWholeFile(kKeyBoxFileName, kKeyBoxFile);
+        if (!read.bytes && !read.missing())
+            std::fprintf(stderr, "contraband: %s: %s; the pictures have no boxes to press\n",
+                         kKeyBoxFileName, read.reason.c_str());
+        keyBoxes_ = parseKeyBoxes(read.bytes.value_or(""));
+    }
+    static const std::vector<KeyBox> kNone;
+    const auto found = keyBoxes_->find(picture);
+    return found == keyBoxes_->end() ? kNone : found->second;
 }
 
 std::vector<std::uint8_t> Pictures::loadPicture() {

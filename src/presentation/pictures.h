@@ -3,12 +3,14 @@
 // Every operation takes its base name from the game's `pictureName`.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/file_read.h"
 #include "presentation/console.h"
 #include "presentation/display.h"
+#include "presentation/key_boxes.h"
 
 namespace contraband {
 
@@ -49,11 +51,13 @@ class Pictures {
 
   private:
     void loadPaletteBytes();
+    const std::vector<KeyBox>& keyBoxesOf(const std::string& picture);
     void setColourEntryFromPixels(int index);
 
     Console& console_;
     Display& display_;
     const std::string& pictureName_;
+    std::optional<KeyBoxTable> keyBoxes_;  // read at the first picture shown
 };
 
 }  // namespace contraband

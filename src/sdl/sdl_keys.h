@@ -20,6 +20,8 @@ class SdlKeys {
     Action handle(const SDL_Event& event);
 
     std::optional<std::uint8_t> take();
+    // A key sent another way than by the keyboard: a box of the picture pressed.
+    void push(std::uint8_t byte) { bytes_.push_back(byte); }
     void clear() { bytes_.clear(); }
     std::size_t size() const { return bytes_.size(); }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <utility>
 
 #include "platform/clocks.h"
 #include "sdl/sdl_controls.h"
@@ -60,6 +62,10 @@ class SdlPlatform final : public Platform {
 
     void present(const Frame& frame) override { screen_->show(frame); }
     void showStatus(std::string_view text) override { screen_->showStatus(text); }
+    void declareKeys(const KeyWait& wait) override {
+        wait_ = wait;
+        sendPress();
+    }
 
     std::optional<std::uint8_t> pollKeyByte() override {
         takeEvents();
@@ -73,6 +79,7 @@ class SdlPlatform final : public Platform {
     void discardPendingKeys() override {
         takeEvents();
         keys_.clear();
+        presses_.clear();
     }
 
     void startTone(double hertz, double seconds) override { tones_.start(hertz, seconds); }
@@ -87,6 +94,8 @@ class SdlPlatform final : public Platform {
   private:
     void takeEvents();
     void handle(const SDL_Event& event);
+    void press(int windowX, int windowY);
+    void sendPress();
 
     std::unique_ptr<SdlSession> session_;
     std::unique_ptr<SdlScreen> screen_;
@@ -94,6 +103,9 @@ class SdlPlatform final : public Platform {
     SdlKeys keys_;
     SdlControls controls_;
     bool closed_ = false;
+    KeyWait wait_;  // the keys of the wait on: a click sends one of them
+    // Clicks on the picture not yet taken by a wait, as pixels of the frame.
+    std::deque<std::pair<int, int>> presses_;
 };
 
 // Returns as soon as a key arrives, the tones that were playing end or the
@@ -121,6 +133,23 @@ void SdlPlatform::idle(double maxSeconds) {
     }
 }
 
+// A click on the picture is the key of the box under it, or the key the wait
+// wants on a screen without boxes; it goes into the key queue like a typed key.
+// A click made ahead, while the game draws or a key is still unread, counts for
+// the wait that comes next, as a key typed ahead would.
+void SdlPlatform::press(int windowX, int windowY) {
+    if (const auto point = screen_->framePoint(windowX, windowY)) presses_.push_back(*point);
+    sendPress();
+}
+
+void SdlPlatform::sendPress() {
+    while (wait_.kind != WaitKind::None && keys_.size() == 0 && !presses_.empty()) {
+        const auto [x, y] = presses_.front();
+        presses_.pop_front();
+        if (const auto key = keyOfPress(wait_, x, y)) keys_.push(*key);
+    }
+}
+
 void SdlPlatform::takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
@@ -134,6 +163,9 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
             controls_.act(keys_.handle(event));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -91,19 +91,44 @@ void SdlScreen::convert() {
 }
 
 // The picture in the middle of the window, at the size its scaling gives.
+SdlScreen::Placing SdlScreen::placing() const {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    const PictureSize size =
+        pictureSize(scaling_, textureWidth_, textureHeight_, outputWidth, outputHeight);
+    return {size,
+            {(outputWidth - size.width) / 2, (outputHeight - size.height) / 2, size.width,
+             size.height}};
+}
+
+std::optional<std::pair<int, int>> SdlScreen::framePoint(int windowX, int windowY) const {
+    if (!texture_) return std::nullopt;
+    // The output may have more pixels than the window has points (a high-density screen).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return std::nullopt;
+    const SDL_Rect area = placing().area;
+    if (area.w <= 0 || area.h <= 0) return std::nullopt;
+    const double x = (windowX + 0.5) * outputWidth / windowWidth - area.x;
+    const double y = (windowY + 0.5) * outputHeight / windowHeight - area.y;
+    if (x < 0 || y < 0 || x >= area.w || y >= area.h) return std::nullopt;
+    return std::pair{static_cast<int>(x * textureWidth_ / area.w),
+                     static_cast<int>(y * textureHeight_ / area.h)};
+}
+
 void SdlScreen::redraw() {
     SDL_Renderer* renderer = renderer_.get();
     SDL_Texture* picture = nullptr;
     SDL_Rect area{};
     if (texture_) {
-        int outputWidth = 0;
-        int outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        const PictureSize size =
-            pictureSize(scaling_, textureWidth_, textureHeight_, outputWidth, outputHeight);
-        area = {(outputWidth - size.width) / 2, (outputHeight - size.height) / 2, size.width,
-                size.height};
-        picture = scaledPicture(size);
+        const Placing place = placing();
+        area = place.area;
+        picture = scaledPicture(place.size);
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/player_settings.h"
@@ -36,6 +38,10 @@ class SdlScreen {
     void showStatus(std::string_view status);
     // The frame on show, as the game last presented it; valid until the next show().
     Frame frameOnShow() const;
+    // The pixel of the frame on show under a point of the window (as mouse events
+    // give it), through the same placing and scaling as the picture; nothing
+    // beside the picture.
+    std::optional<std::pair<int, int>> framePoint(int windowX, int windowY) const;
 
   private:
     struct WindowDeleter {
@@ -51,6 +57,12 @@ class SdlScreen {
     SdlScreen(SDL_Window* window, SDL_Renderer* renderer, int windowedWidth, int windowedHeight,
               Scaling scaling);
     void convert();
+    // The picture's size, and where it goes in the renderer's output: centred.
+    struct Placing {
+        PictureSize size;
+        SDL_Rect area;
+    };
+    Placing placing() const;
     SDL_Texture* scaledPicture(const PictureSize& size);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;

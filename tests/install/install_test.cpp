@@ -53,7 +53,8 @@ TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
          {"games/contraband", "lib/games/contraband/contraband-game",
           "lib/games/contraband/contraband-window.so", "share/contraband/misc.000",
           "share/contraband/misc.plt", "share/contraband/outro2.000",
-          "share/applications/contraband.desktop", "share/icons/hicolor/32x32/apps/contraband.png",
+          "share/contraband/keyboxes.txt", "share/applications/contraband.desktop",
+          "share/icons/hicolor/32x32/apps/contraband.png",
           "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
           "share/metainfo/io.github.contraband_game.contraband.metainfo.xml",
           "share/doc/contraband/copyright", "share/doc/contraband/changelog.gz"})

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "presentation/display.h"
+
 namespace fs = std::filesystem;
 
 namespace contraband::test {
@@ -196,6 +198,19 @@ void WindowedGame::press(const std::string& keys) {
     // Keys sent while the window has lost the focus would be lost.
     run("timeout 10 xdotool windowfocus --sync " + window_);
     run("timeout 10 xdotool key --delay 30 " + keys);
+}
+
+void WindowedGame::click(int x, int y) {
+    const std::string geometry = run("timeout 10 xdotool getwindowgeometry --shell " + window_);
+    const auto field = [&](const std::string& name) {
+        const std::size_t at = geometry.find(name + "=");
+        return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + name.size() + 1);
+    };
+    const Area area = letterbox(field("WIDTH"), field("HEIGHT"));
+    const int windowX = area.x + (2 * x + 1) * area.width / (2 * kScreenWidth);
+    const int windowY = area.y + (2 * y + 1) * area.height / (2 * kScreenHeight);
+    run("timeout 10 xdotool mousemove --window " + window_ + " " + std::to_string(windowX) + " " +
+        std::to_string(windowY) + " click 1");
 }
 
 std::string WindowedGame::title() {

@@ -56,6 +56,8 @@ class WindowedGame {
     bool waitForWindow();
     // Presses keys, given by their X names ("a", "Return", "Up").
     void press(const std::string& keys);
+    // Clicks the left button at a pixel of the 320x200 picture, placed as `letterbox` places it.
+    void click(int x, int y);
     std::optional<Screenshot> screenshot();
     std::string title();
     // What the game wrote on stdout and stderr so far.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "presentation/display.h"
+#include "presentation/key_boxes.h"
 #include "presentation/panels.h"
 #include "presentation/pictures.h"
 #include "trading/catalogue.h"
@@ -319,12 +320,43 @@ TEST(DataFiles, GeneratingTwiceGivesTheSameBytes) {
     }
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(first)) names.insert(entry.path().filename());
-    EXPECT_EQ(names.size(), 2 * std::size(kBaseNames) + 1);
+    EXPECT_EQ(names.size(), 2 * std::size(kBaseNames) + 2);  // and outro2.000, keyboxes.txt
     for (const std::string& name : names) {
         ASSERT_TRUE(fs::exists(second / name)) << name;
         EXPECT_TRUE(readFile(first / name) == readFile(second / name)) << name;
     }
     fs::remove_all(root);
+}
+
+// Every key a screen offers is drawn as a box in its picture, each key once,
+// and every box is a key cap: its face colour at the corner below the top row.
+TEST(DataFiles, EveryPictureDrawsABoxForEachKeyItsScreenTakes) {
+    const Bytes file = readFile(kDataDir / kKeyBoxFileName);
+    const KeyBoxTable boxes =
+        parseKeyBoxes(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    const struct {
+        const char* picture;
+        std::string keys;  // in the order drawn
+    } kCases[] = {
+        {"main", "sabq"},           {"miami", "thiqdcob"},    {"tokyo", "thiqdcob"},
+        {"newyork", "thiqdcob"},    {"montreal", "thiqdcob"}, {"drugs", "pmahcbsq"},
+        {"cigs", "edfmcbsq"},       {"beer", "bmlwbsq"},      {"others", "vgafbsq"},
+        {"misc", "abcdtdhcioqbyn"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.picture);
+        std::string keys;
+        const Bytes picture = dataOf(std::string(c.picture) + ".000");
+        const KeyBox& first = boxes.at(c.picture).front();
+        for (const KeyBox& box : boxes.at(c.picture)) {
+            keys += box.key;
+            EXPECT_EQ(pixel(picture, box.x1 + 1, box.y1 + 1),
+                      pixel(picture, first.x1 + 1, first.y1 + 1))
+                << "the box of " << box.key << " is no key cap";
+        }
+        EXPECT_EQ(keys, c.keys);
+    }
+    EXPECT_EQ(boxes.size(), std::size(kCases)) << "boxes in a picture without keys";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "presentation/display.h"
 
 namespace datagen {
@@ -32,6 +33,8 @@ class Paint {
 
 struct Canvas {
     std::array<std::uint8_t, kScreenBytes> pixels{};
+    // Where each key was drawn as a box to press, in the order drawn.
+    std::vector<contraband::KeyBox> keyBoxes;
 
     static bool inside(int x, int y) {
         return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;

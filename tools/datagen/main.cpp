@@ -1,15 +1,19 @@
 // datagen OUTDIR [--preview DIR] [--icons DIR]: writes every picture, colour
 // table and the closing text screen into OUTDIR; with --preview also a PPM of
-// each picture, with --icons the desktop icon in the hicolor sizes.
+// each picture, with --icons the desktop icon in the hicolor sizes. Beside the
+// pictures, the key boxes each picture draws, for the game to make them buttons.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "icon.h"
 #include "pictures.h"
+#include "presentation/key_boxes.h"
 
 namespace {
 
@@ -44,12 +48,17 @@ int main(int argc, char** argv) {
         const std::filesystem::path out = argv[1];
         std::filesystem::create_directories(out);
         if (preview) std::filesystem::create_directories(*preview);
+        std::string keyBoxes;
         for (const auto& [name, make] : kPictures) {
             const Picture picture = make();
             datagen::writePicture(out, name, picture);
+            for (const contraband::KeyBox& box : picture.canvas.keyBoxes)
+                keyBoxes += contraband::keyBoxLine(name, box);
             if (preview) datagen::writePreview(*preview / (std::string(name) + ".ppm"), picture);
         }
         datagen::writeTextScreen(out, "outro2.000", datagen::makeClosingText());
+        std::ofstream boxes(out / contraband::kKeyBoxFileName, std::ios::binary);
+        if (!(boxes << keyBoxes).flush()) throw std::runtime_error("cannot write the key boxes");
         if (icons) datagen::writeIcons(*icons, datagen::makeIcon());
     } catch (const std::exception& e) {
         std::cerr << "datagen: " << e.what() << '\n';

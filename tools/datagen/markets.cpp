@@ -193,6 +193,8 @@ void drawList(Canvas& c, const MarketArt& market, const GoodsColours& colours) {
         good.icon(c, 26, y - 3, colours);
         drawText(c, 46, y, good.name, ui::kCream);
         const int end = 46 + textWidth(good.name);
+        // The whole row is the item's box, up to the prices.
+        c.keyBoxes.back().x2 = end - 1;
         for (int x = end + 6; x < kPriceX - 6; x += 4) c.set(x, y + 6, ui::kDarkGrey);
         row += 2;
     }

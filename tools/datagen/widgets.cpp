@@ -45,11 +45,13 @@ void drawKeyCap(Canvas& c, int x, int y, char key) {
     c.set(x, y + last, ui::kBlack);
     c.set(x + last, y, ui::kBlack);
     drawText(c, x + 2, y + 2, std::string_view(&key, 1), ui::kBlack);
+    c.keyBoxes.push_back({key, x, y, x + last, y + last});
 }
 
 void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour, int gap) {
     drawKeyCap(c, x, y, key.key);
     drawText(c, x + kKeyCapSize + gap, y + 2, key.label, labelColour);
+    c.keyBoxes.back().x2 = x + kKeyCapSize + gap + textWidth(key.label) - 1;
 }
 
 }  // namespace datagen

@@ -17,7 +17,8 @@ void drawPlate(Canvas& c, int x1, int y1, int x2, int y2);
 void drawWell(Canvas& c, int x1, int y1, int x2, int y2);
 // A dark band with a title in gold, across a plate's top.
 void drawPlateTitle(Canvas& c, int x1, int y1, int x2, std::string_view title);
-// A key cap showing `key`, 11x11 with its top-left at (x, y).
+// A key cap showing `key`, 11x11 with its top-left at (x, y); the canvas notes it as a box to
+// press.
 void drawKeyCap(Canvas& c, int x, int y, char key);
 
 struct KeyLabel {
@@ -25,7 +26,7 @@ struct KeyLabel {
     std::string_view label;
 };
 // A key cap with its label `gap` pixels after it; the label's text sits level with the cap's
-// letter.
+// letter. The box to press takes in the label.
 void drawKey(Canvas& c, int x, int y, const KeyLabel& key, int labelColour, int gap = 3);
 
 }  // namespace datagen

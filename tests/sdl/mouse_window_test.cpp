@@ -1,0 +1,85 @@
+// A game in the window by mouse clicks alone, each at the centre of a box the
+// data generator wrote beside the pictures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "presentation/key_boxes.h"
+#include "presentation/panels.h"
+#include "windowed_game.h"
+
+namespace contraband::test {
+namespace {
+
+struct Centre {
+    int x, y;
+};
+
+// The centre of the box of `key` in the picture, moved as a panel is when it
+// is cut from "misc" and drawn at `at`.
+Centre centreOf(const KeyBoxTable& boxes, const std::string& picture, char key,
+                const PanelPlace* panel = nullptr) {
+    for (const KeyBox& box : boxes.at(picture)) {
+        const bool inPanel = !panel || (box.x1 >= panel->grab.x1 && box.x2 <= panel->grab.x2 &&
+                                        box.y1 >= panel->grab.y1 && box.y2 <= panel->grab.y2);
+        if (box.key != key || !inPanel) continue;
+        Centre centre{(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+        if (panel) {
+            centre.x += panel->drawAt.x - panel->grab.x1;
+            centre.y += panel->drawAt.y - panel->grab.y1;
+        }
+        return centre;
+    }
+    ADD_FAILURE() << "no box of " << key << " in " << picture;
+    return {};
+}
+
+TEST(MouseWindow, AGameByClicksAloneFromTheTitleToTheEnd) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    const KeyBoxTable boxes = parseKeyBoxes(folder.read(kKeyBoxFileName));
+    ASSERT_FALSE(boxes.empty()) << "the generator wrote no key boxes";
+    struct Step {
+        Centre click;
+        const char* script;  // the key the click sends, for the scripted run
+        const char* shows;
+        int cursorPixels = 0;  // the typed line's cursor cell, which a dump leaves out
+    };
+    const Centre anywhere{160, 100};
+    const Step steps[] = {
+        {anywhere, "\\r", "the second title art"},
+        {anywhere, "\\r", "the main menu"},
+        {centreOf(boxes, "main", 's'), "s", "the dealer's name asked", 64},
+        {anywhere, "\\r", "the new-dealer question"},
+        {anywhere, "y", "the city of a new dealer"},
+        {centreOf(boxes, "miami", 't'), "t", "the travel panel"},
+        {centreOf(boxes, "misc", 'a', &panel_places::kTravel), "a", "Miami from Miami: the city"},
+        {anywhere, "", "a click beside the city's boxes, which sends nothing"},
+        {centreOf(boxes, "miami", 'q'), "q", "the quit panel"},
+        {centreOf(boxes, "misc", 'n', &panel_places::kQuit), "n", "the quit panel closed"},
+        {centreOf(boxes, "miami", 'h'), "h", "the help panel"},
+        {anywhere, "\\r", "the help panel closed"},
+        {centreOf(boxes, "miami", 'q'), "q", "the quit panel again"},
+        {centreOf(boxes, "misc", 'y', &panel_places::kQuit), "y", "the main menu"},
+        {centreOf(boxes, "main", 'q'), "q", "the closing picture"},
+    };
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    std::string script;
+    for (const Step& step : steps) {
+        game.click(step.click.x, step.click.y);
+        script += step.script;
+        const RunResult expected = runScript(folder, script);
+        ASSERT_EQ(expected.exit(), "keys-exhausted") << step.shows;
+        EXPECT_EQ(game.differingPixelsOnceSettled(expected), step.cursorPixels)
+            << "the window differs on " << step.shows;
+    }
+    game.click(anywhere.x, anywhere.y);
+    EXPECT_EQ(game.waitForExit(10), 0) << "a click on the closing picture ends the game";
+    EXPECT_EQ(folder.read("dealers.dat").rfind("\"\",", 0), 0u)
+        << "the new dealer (no name typed) is on file";
+}
+
+}  // namespace
+}  // namespace contraband::test
