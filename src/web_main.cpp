@@ -8,8 +8,8 @@
 #include <string>
 
 #include "flow/screens.h"
-#include "presentation/program_end.h"
 #include "game/random.h"
+#include "presentation/program_end.h"
 #include "web/web_platform.h"
 
 int main() {

@@ -3,12 +3,12 @@
 
 #include "game/best_dealer_values.h"
 #include "game/game_state.h"
+#include "game/random.h"
 #include "platform/platform.h"
 #include "presentation/console.h"
 #include "presentation/display.h"
 #include "presentation/panels.h"
 #include "presentation/pictures.h"
-#include "game/random.h"
 
 namespace contraband {
 
