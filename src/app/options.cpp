@@ -158,12 +158,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool scripted = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (takeSwitch(name, options)) continue;
-        if (!takesValue(name)) return {std::nullopt, "unknown option " + name, true};
-        if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value", true};
+        // "--name=value" is taken as "--name value", as players of other games type it.
+        const std::size_t equals =
+            arguments[i].starts_with("--") ? arguments[i].find('=') : std::string::npos;
+        const std::string name = arguments[i].substr(0, equals);
+        const bool inlineValue = equals != std::string::npos;
+        if (!inlineValue && takeSwitch(name, options)) continue;
+        if (!takesValue(name)) return {std::nullopt, "unknown option " + arguments[i], true};
+        if (!inlineValue && i + 1 == arguments.size())
+            return {std::nullopt, name + " needs a value", true};
         scripted = scripted || name == "--keys" || name == "--clock" || name == "--dump";
-        const std::string& value = arguments[++i];
+        const std::string value = inlineValue ? arguments[i].substr(equals + 1) : arguments[++i];
         if (std::string error = takeValue(name, value, options); !error.empty()) {
             // A script file that cannot be read is not a wrong command line.
             const bool fileRefused = name == "--keys" && value.starts_with("@");

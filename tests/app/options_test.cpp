@@ -80,6 +80,10 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {"--volume"},
         {"--scaling", "smooth"},
         {"--scaling"},
+        {"--window-scale=0"},
+        {"--window-scale="},
+        {"--mute=yes"},
+        {"--headless=1"},
     };
     for (const auto& arguments : cases) {
         const ParsedOptions parsed = parseOptions(arguments);
@@ -116,6 +120,9 @@ TEST(Options, AnswersAndThePlayersSettings) {
         {{"--scaling", "integer"}, Answer::Play, {true, 2, 70, false, Scaling::Integer}},
         {{"--scaling", "nearest"}, Answer::Play, {true, 2, 70, false, Scaling::Nearest}},
         {{"--scaling", "sharp"}, Answer::Play, {true, 2, 70, false, Scaling::Sharp}},
+        {{"--window-scale=4", "--volume=9", "--scaling=nearest"},
+         Answer::Play,
+         {true, 4, 9, false, Scaling::Nearest}},
     };
     for (const auto& c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);
