@@ -10,6 +10,9 @@
 namespace contraband {
 
 std::string gameStatus(const GameState& state) {
+    // The journey past the limit ends the game and promotes the dealer before the
+    // closing screen has said so: from then on the line is the finished game's, none.
+    if (state.moves > state.maxMoves) return {};
     const long movesLeft = std::max(0L, std::lround(state.maxMoves - state.moves));
     // A new dealer's rank title is never set in the state; his rank letter is.
     const Rank* rank = findRank(state.rankLetter);

@@ -7,7 +7,8 @@
 
 namespace contraband {
 
-// "RICO the Dealer - $100 - 20 moves left - Miami"
+// "RICO the Dealer - $100 - 20 moves left - Miami"; nothing once the last
+// journey has ended the game.
 std::string gameStatus(const GameState& state);
 
 }  // namespace contraband
