@@ -33,40 +33,36 @@ struct Setting {
     std::string (*write)(const PlayerSettings& settings);
 };
 
+// Puts a value that was read into its setting, and says whether one was.
+template <typename Field, typename Value>
+bool store(const std::optional<Value>& value, Field& field) {
+    if (value) field = *value;
+    return value.has_value();
+}
+
 constexpr std::array kSettings{
     Setting{"fullscreen", "yes or no",
             [](std::string_view value, PlayerSettings& s) {
-                const auto flag = parseYesNo(value);
-                if (flag) s.fullscreen = *flag;
-                return flag.has_value();
+                return store(parseYesNo(value), s.fullscreen);
             },
             [](const PlayerSettings& s) { return yesNo(s.fullscreen); }},
     Setting{"window-scale", "a whole number from 1 to 10",
             [](std::string_view value, PlayerSettings& s) {
-                const auto number = parseWhole(value, 1, kLargestWindowScale);
-                if (number) s.windowScale = *number;
-                return number.has_value();
+                return store(parseWhole(value, 1, kLargestWindowScale), s.windowScale);
             },
             [](const PlayerSettings& s) { return std::to_string(s.windowScale); }},
     Setting{"volume", "a whole number from 0 to 100",
             [](std::string_view value, PlayerSettings& s) {
-                const auto number = parseWhole(value, 0, kLoudestVolume);
-                if (number) s.volume = *number;
-                return number.has_value();
+                return store(parseWhole(value, 0, kLoudestVolume), s.volume);
             },
             [](const PlayerSettings& s) { return std::to_string(s.volume); }},
-    Setting{"mute", "yes or no",
-            [](std::string_view value, PlayerSettings& s) {
-                const auto flag = parseYesNo(value);
-                if (flag) s.mute = *flag;
-                return flag.has_value();
-            },
-            [](const PlayerSettings& s) { return yesNo(s.mute); }},
+    Setting{
+        "mute", "yes or no",
+        [](std::string_view value, PlayerSettings& s) { return store(parseYesNo(value), s.mute); },
+        [](const PlayerSettings& s) { return yesNo(s.mute); }},
     Setting{"scaling", "sharp, integer or nearest",
             [](std::string_view value, PlayerSettings& s) {
-                const auto scaling = scalingNamed(value);
-                if (scaling) s.scaling = *scaling;
-                return scaling.has_value();
+                return store(scalingNamed(value), s.scaling);
             },
             [](const PlayerSettings& s) { return std::string(scalingName(s.scaling)); }},
 };
