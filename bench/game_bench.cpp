@@ -39,7 +39,9 @@ Recording fullGameRecording() {
     for (const char key : keys) recording.keys.push_back({0, std::uint8_t(key)});
     test::Readings readings;
     readings.rankCode().prices();
-    for (int i = 0; i < 20; ++i) readings.journey(i == 3 || i == 12 ? 5 : test::kNoRaid);
+    for (int i = 0; i < 20; ++i)
+        readings.journey(i == 3 || i == 12 ? std::optional(RaidOutcome::MoneyHalved)
+                                           : test::kNoRaid);
     recording.readings = readings.values();
     return recording;
 }

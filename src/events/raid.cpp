@@ -14,25 +14,24 @@ constexpr std::array<std::string_view, kRaidOutcomes> kRaidMessages{
     "They took Half of your stocks", "They Took Half of your money",
 };
 
-constexpr int kHonestOutcome = 2;
 constexpr std::string_view kHonestLine = " The authorities are Honest, so ";
 constexpr std::string_view kDishonestLine = " The authorities are dishonest ";
 
-std::optional<Next> applyRaidOutcome(Game& g, int raidOutcome) {
+std::optional<Next> applyRaidOutcome(Game& g, RaidOutcome raidOutcome) {
     GameState& s = g.state;
     switch (raidOutcome) {
-        case 1:
+        case RaidOutcome::StockTaken:
             clearHoldings(s);
             return std::nullopt;
-        case 2:
+        case RaidOutcome::AllTaken:
             return Next{Screen::RuinedScreen};
-        case 3:
+        case RaidOutcome::MoneyTaken:
             s.money = 0;
             break;
-        case 4:
+        case RaidOutcome::StockHalved:
             halveHoldings(s);
             break;
-        default:
+        case RaidOutcome::MoneyHalved:
             s.money = std::int32_t(std::floor(s.money / 2.0));
             break;
     }
@@ -52,21 +51,22 @@ std::optional<Next> raidEvent(Game& g) {
     g.state.pictureName = "fuck";
     g.pictures.showPaletteThenPicture();
 
-    const int raidOutcome = g.random.drawWhole(kRaidOutcomes, 1);
-    showRaidVerdict(g, raidOutcome, kRaidMessages[std::size_t(raidOutcome - 1)]);
+    const int draw = g.random.drawWhole(kRaidOutcomes, 1);
+    const auto raidOutcome = RaidOutcome(draw);
+    showRaidVerdict(g, raidOutcome, kRaidMessages[std::size_t(draw - 1)]);
     g.pictures.blackoutPalette();
     return applyRaidOutcome(g, raidOutcome);
 }
 
-void showRaidVerdict(Game& g, int raidOutcome, std::string_view raidMessage) {
+void showRaidVerdict(Game& g, RaidOutcome raidOutcome, std::string_view raidMessage) {
     g.console.setColor(15);
     const std::string_view authoritiesLine =
-        raidOutcome == kHonestOutcome ? kHonestLine : kDishonestLine;
+        raidOutcome == RaidOutcome::AllTaken ? kHonestLine : kDishonestLine;
     g.console.setTextWindow(1, 25);
     g.console.printCentered(authoritiesLine, 17);
     g.console.printCentered(raidMessage, 18);
     g.console.waitKey();
-    g.console.setTextWindow(21, 24);
+    g.console.setTextWindow(kDialogWindow);
 }
 
 void clearHoldings(GameState& state) {

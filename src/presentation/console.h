@@ -29,6 +29,7 @@ class Console {
 
     void setScreenMode(ScreenMode mode);
     void setTextWindow(int top, int bottom);
+    void setTextWindow(TextWindow window) { setTextWindow(window.top, window.bottom); }
     void clearScreen();
     void clearTextWindow();
     void locate(int row, int column);

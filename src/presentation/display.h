@@ -16,7 +16,11 @@ enum class ScreenMode { Text, Graphics320, Graphics640 };
 struct TextWindow {
     int top = 1;
     int bottom = 24;
+    bool operator==(const TextWindow&) const = default;
 };
+
+// The four rows under a city's picture where its menus, dialogs and messages talk.
+inline constexpr TextWindow kDialogWindow{21, 24};
 
 struct Rgb {
     std::uint8_t red = 0;

@@ -11,7 +11,7 @@ namespace {
 int listHoldings(Game& g) {
     int row = 3;
     for (const Item* item : itemsInInventoryOrder()) {
-        const float holding = g.state.holdings[std::size_t(item->number - 1)];
+        const float holding = g.state.holdings[itemIndex(item->number)];
         if (holding == 0) continue;
         g.console.locate(row, 1);
         g.console.printNumber(holding, false);
@@ -42,7 +42,7 @@ Next inventoryScreen(Game& g) {
     console.printText("Moves left", true);
     console.waitKey();
     console.clearScreen();
-    console.setTextWindow(21, 24);
+    console.setTextWindow(kDialogWindow);
     if (const auto picture = cityPictureOf(g.state.city)) g.state.cityPicture = *picture;
     return {Screen::CityScreen};
 }

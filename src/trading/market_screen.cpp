@@ -15,7 +15,7 @@ void showMarket(Game& g, Market market) {
     for (const Item& item : itemsOf(market)) {
         g.console.locate(item.priceRow, 34);
         g.console.printText("$", false);
-        g.console.printNumber(g.state.prices[std::size_t(item.number - 1)], true);
+        g.console.printNumber(g.state.prices[itemIndex(item.number)], true);
     }
 }
 

@@ -7,7 +7,7 @@ namespace contraband {
 void rollPrices(Game& g) {
     g.random.reseedRandom();
     for (const Item* item : itemsInDrawOrder()) {
-        g.state.prices[std::size_t(item->number - 1)] =
+        g.state.prices[itemIndex(item->number)] =
             float(g.random.drawWhole(item->priceSpan, item->priceBase));
     }
 }

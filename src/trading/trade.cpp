@@ -13,7 +13,7 @@ double tradeValue(float quantity, float price) {
 }  // namespace
 
 bool buyItem(GameState& state, const Item& item) {
-    const auto index = std::size_t(item.number - 1);
+    const std::size_t index = itemIndex(item.number);
     const double cost = tradeValue(state.quantity, state.prices[index]);
     if (cost > state.money) return false;
     state.holdings[index] += state.quantity;
@@ -22,7 +22,7 @@ bool buyItem(GameState& state, const Item& item) {
 }
 
 bool sellItem(GameState& state, const Item& item) {
-    const auto index = std::size_t(item.number - 1);
+    const std::size_t index = itemIndex(item.number);
     float& holding = state.holdings[index];
     if (holding == 0) return false;
     if (state.quantity > holding) state.quantity = holding;

@@ -10,7 +10,7 @@ namespace {
 using Dialog = void (*)(Game&, const Item&);
 
 void runMenu(Game& g, Market market, std::string_view question, Dialog dialog) {
-    g.console.setTextWindow(21, 24);
+    g.console.setTextWindow(kDialogWindow);
     g.console.printText(question, true);
     g.state.key = g.console.readKey(itemKeysOf(market));
     g.console.clearTextWindow();
@@ -20,17 +20,17 @@ void runMenu(Game& g, Market market, std::string_view question, Dialog dialog) {
 // Shows the holding and the money, asks the question and reads the quantity.
 void askQuantity(Game& g, const Item& item, std::string_view name, std::string_view prompt) {
     Console& console = g.console;
-    console.setTextWindow(21, 24);
+    console.setTextWindow(kDialogWindow);
     console.clearTextWindow();
-    console.locate(21, 1);
+    console.locate(kDialogWindow.top, 1);
     console.printText("You have", false);
-    console.printNumber(g.state.holdings[std::size_t(item.number - 1)] * item.unitsShown, false);
+    console.printNumber(g.state.holdings[itemIndex(item.number)] * item.unitsShown, false);
     console.printText(name, true);
-    console.locate(22, 1);
+    console.locate(kDialogWindow.top + 1, 1);
     console.printText("You have", false);
     console.printNumber(g.state.money, false);
     console.printText("$", true);
-    console.locate(23, 1);
+    console.locate(kDialogWindow.top + 2, 1);
     console.printText(prompt, false);
     g.state.quantity = console.inputNumber();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The buy and sell menus of a market and the trade dialogs of its items. They
-// use rows 21 to 24 as the text window and leave it cleared when they return.
+// use kDialogWindow as the text window and leave it cleared when they return.
 
 #include "game/game.h"
 #include "trading/catalogue.h"

@@ -117,7 +117,7 @@ TEST_F(EventScenario, TwentyJourneysForARankADealerAndTheTwentyFirstEndsTheGame)
 }
 
 struct RaidCase {
-    int outcome;  // the first journey after shopping meets it
+    RaidOutcome outcome;  // the first journey after shopping meets it
     const std::string& authorities;
     std::string message;
     bool ruined;
@@ -127,18 +127,19 @@ struct RaidCase {
 
 TEST_F(EventScenario, EachRaidOutcomeAsThePlayerSeesIt) {
     const std::vector<RaidCase> cases = {
-        {1, kDishonestLine, "They took All your Stock", false,
+        {RaidOutcome::StockTaken, kDishonestLine, "They took All your Stock", false,
          [](std::int32_t&, float& pot, float& extra) { pot = extra = 0; }},
-        {2, kHonestLine, "They Took All You have", true, [](std::int32_t&, float&, float&) {}},
-        {3, kDishonestLine, "They took all your money", false,
+        {RaidOutcome::AllTaken, kHonestLine, "They Took All You have", true,
+         [](std::int32_t&, float&, float&) {}},
+        {RaidOutcome::MoneyTaken, kDishonestLine, "They took all your money", false,
          [](std::int32_t& money, float&, float&) { money = 0; }},
-        {4, kDishonestLine, "They took Half of your stocks", false,
+        {RaidOutcome::StockHalved, kDishonestLine, "They took Half of your stocks", false,
          [](std::int32_t&, float& pot, float& extra) { pot = 0, extra = 1; }},
-        {5, kDishonestLine, "They Took Half of your money", false,
+        {RaidOutcome::MoneyHalved, kDishonestLine, "They Took Half of your money", false,
          [](std::int32_t& money, float&, float&) { money = money / 2; }},
     };
     for (const RaidCase& c : cases) {
-        SCOPED_TRACE(c.outcome);
+        SCOPED_TRACE(int(c.outcome));
         Readings readings;
         readings.rankCode().prices().journey(c.outcome);
         const std::size_t shoppingTones = play(kShopped, readings).dump["tones"].size();
@@ -171,7 +172,9 @@ TEST_F(EventScenario, StockTakenFromABrokeDealerRuinsHimOnlyAtTheNextCityKey) {
     // Pot at 13 dollars, so 7.692307 oz leave the dealer with no money, and the
     // first journey meets the raid that takes the stock.
     Readings readings;
-    readings.rankCode().prices([](const PriceList& p) { return p[kPot] == 13; }).journey(1);
+    readings.rankCode()
+        .prices([](const PriceList& p) { return p[kPot] == 13; })
+        .journey(RaidOutcome::StockTaken);
     const std::string broke = kFirstGame + "dbp7.692307\\rq";
     const RunResult bought = play(broke, readings);
     ASSERT_EQ(bought.state()["money"].number(), 0);
@@ -191,7 +194,7 @@ TEST_F(EventScenario, RuinSlidesUntilEnterAndSavesNothing) {
     // The first journey meets the raid that takes the money of a dealer who
     // holds nothing, which is ruin.
     Readings readings;
-    readings.rankCode().prices().journey(3);
+    readings.rankCode().prices().journey(RaidOutcome::MoneyTaken);
     play(kFirstGame, readings);
     const std::string created = folder.read("dealers.dat");
     ASSERT_FALSE(created.empty());

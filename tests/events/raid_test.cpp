@@ -13,8 +13,8 @@ namespace {
 class Raid : public EventFolder {};
 
 // The draws that give a raid with the outcome: a roll of 1, then the outcome.
-std::vector<double> raidDraws(int outcome) {
-    return {0.0, (outcome - 0.5) / kRaidOutcomes};
+std::vector<double> raidDraws(RaidOutcome outcome) {
+    return {0.0, (int(outcome) - 0.5) / kRaidOutcomes};
 }
 
 TEST_F(Raid, OnlyARollOfOneRaids) {
@@ -37,7 +37,7 @@ TEST_F(Raid, OnlyARollOfOneRaids) {
 
 struct OutcomeCase {
     const char* what;
-    int outcome;
+    RaidOutcome outcome;
     std::int32_t money;
     std::array<float, 3> held;  // items 1, 9 and 18
     std::int32_t moneyAfter;
@@ -46,31 +46,38 @@ struct OutcomeCase {
 };
 
 TEST_F(Raid, EachOutcomeTakesItsShare) {
+    using enum RaidOutcome;
     const OutcomeCase cases[] = {
-        {"stock taken", 1, 40, {3, 0.5f, 7}, 40, {0, 0, 0}, false},
+        {"stock taken", StockTaken, 40, {3, 0.5f, 7}, 40, {0, 0, 0}, false},
         {"stock taken from a dealer with no money: ruin waits for the city screen",
-         1,
+         StockTaken,
          0,
          {3, 0, 0},
          0,
          {0, 0, 0},
          false},
         {"honest authorities take all even from a rich dealer",
-         2,
+         AllTaken,
          5000,
          {7, 1, 2},
          5000,
          {7, 1, 2},
          true},
-        {"money taken, goods kept", 3, 250, {0, 1, 0}, 0, {0, 1, 0}, false},
-        {"money taken from a dealer with no goods", 3, 250, {0, 0, 0}, 0, {0, 0, 0}, true},
-        {"stock halved", 4, 0, {1, 5, 3}, 0, {0, 2, 1}, false},
-        {"stock halved to nothing", 4, 0, {1, 1, 0.5f}, 0, {0, 0, 0}, true},
-        {"stock halved, negative holding rounds down", 4, 10, {-3, 0, 9}, 10, {-2, 0, 4}, false},
-        {"money halved", 5, 99, {0, 0, 0}, 49, {0, 0, 0}, false},
-        {"odd money loses the half dollar", 5, 101, {0, 0, 0}, 50, {0, 0, 0}, false},
-        {"one dollar halved to ruin", 5, 1, {0, 0, 0}, 0, {0, 0, 0}, true},
-        {"debts halved round down", 5, -99, {0, 0, 0}, -50, {0, 0, 0}, false},
+        {"money taken, goods kept", MoneyTaken, 250, {0, 1, 0}, 0, {0, 1, 0}, false},
+        {"money taken from a dealer with no goods", MoneyTaken, 250, {0, 0, 0}, 0, {0, 0, 0}, true},
+        {"stock halved", StockHalved, 0, {1, 5, 3}, 0, {0, 2, 1}, false},
+        {"stock halved to nothing", StockHalved, 0, {1, 1, 0.5f}, 0, {0, 0, 0}, true},
+        {"stock halved, negative holding rounds down",
+         StockHalved,
+         10,
+         {-3, 0, 9},
+         10,
+         {-2, 0, 4},
+         false},
+        {"money halved", MoneyHalved, 99, {0, 0, 0}, 49, {0, 0, 0}, false},
+        {"odd money loses the half dollar", MoneyHalved, 101, {0, 0, 0}, 50, {0, 0, 0}, false},
+        {"one dollar halved to ruin", MoneyHalved, 1, {0, 0, 0}, 0, {0, 0, 0}, true},
+        {"debts halved round down", MoneyHalved, -99, {0, 0, 0}, -50, {0, 0, 0}, false},
     };
     constexpr std::array<int, 3> kItems{1, 9, 18};
     for (const OutcomeCase& c : cases) {
@@ -78,31 +85,30 @@ TEST_F(Raid, EachOutcomeTakesItsShare) {
         Session s("x", raidDraws(c.outcome));
         GameState& state = s.g.state;
         state.money = c.money;
-        for (std::size_t i = 0; i < 3; ++i) state.holdings[std::size_t(kItems[i] - 1)] = c.held[i];
+        for (std::size_t i = 0; i < 3; ++i) state.holdings[itemIndex(kItems[i])] = c.held[i];
 
         const std::optional<Next> next = raidEvent(s.g);
 
         EXPECT_EQ(next, c.ruined ? std::optional<Next>(Next{Screen::RuinedScreen}) : std::nullopt);
         EXPECT_EQ(state.money, c.moneyAfter);
         for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(state.holdings[std::size_t(kItems[i] - 1)], c.heldAfter[i]);
+            EXPECT_EQ(state.holdings[itemIndex(kItems[i])], c.heldAfter[i]);
         ASSERT_TRUE(s.blackedOut());
-        EXPECT_EQ(s.g.display.textWindow.top, 21);
-        EXPECT_EQ(s.g.display.textWindow.bottom, 24);
+        EXPECT_TRUE(s.g.display.textWindow == kDialogWindow);
         EXPECT_EQ(s.g.display.textColour, 15);
         EXPECT_TRUE(s.platform.keysExhausted()) << "the verdict waits for a key";
     }
 }
 
 TEST_F(Raid, TuneKeepsTheOctaveLeftByTheRuinedScreen) {
-    Session s("x\ry", raidDraws(1));
+    Session s("x\ry", raidDraws(RaidOutcome::StockTaken));
     raidEvent(s.g);
     ASSERT_FALSE(s.platform.tones().empty());
     EXPECT_EQ(s.platform.tones().front().hertz, noteHertz(4, 0));
 
     ruinedScreen(s.g);
     const std::size_t raidTone = s.platform.tones().size();
-    s.random = ScriptedRandom(raidDraws(1));
+    s.random = ScriptedRandom(raidDraws(RaidOutcome::StockTaken));
     raidEvent(s.g);
     ASSERT_GT(s.platform.tones().size(), raidTone);
     EXPECT_EQ(s.platform.tones()[raidTone].hertz, noteHertz(0, 0));
@@ -110,7 +116,7 @@ TEST_F(Raid, TuneKeepsTheOctaveLeftByTheRuinedScreen) {
 
 // The raid picture comes only after the tune and a pause of 9000 rounds.
 TEST_F(Raid, PictureWaitsForTheTuneAndThePause) {
-    Session s("x", raidDraws(1));
+    Session s("x", raidDraws(RaidOutcome::StockTaken));
     EXPECT_EQ(raidEvent(s.g), std::nullopt);
     double tuneSeconds = 0;
     for (const Tone& tone : s.platform.tones()) tuneSeconds += tone.seconds;
@@ -133,12 +139,12 @@ TEST_F(Raid, RaidsComeOneArrivalInEightAndOutcomesOneInFive) {
         if (!rig.platform.keysExhausted()) continue;
         ++raids;
         const GameState& s = g.state;
-        const int outcome = next                 ? 2
-                            : s.holdings[0] == 0 ? 1
-                            : s.money == 0       ? 3
-                            : s.holdings[0] == 2 ? 4
-                                                 : 5;
-        ++outcomes[std::size_t(outcome - 1)];
+        const RaidOutcome outcome = next                 ? RaidOutcome::AllTaken
+                                    : s.holdings[0] == 0 ? RaidOutcome::StockTaken
+                                    : s.money == 0       ? RaidOutcome::MoneyTaken
+                                    : s.holdings[0] == 2 ? RaidOutcome::StockHalved
+                                                         : RaidOutcome::MoneyHalved;
+        ++outcomes[std::size_t(int(outcome) - 1)];
     }
     // Five standard deviations either way.
     EXPECT_NEAR(raids, kArrivals / 8.0, 5 * std::sqrt(kArrivals * (1 / 8.0) * (7 / 8.0)));

@@ -253,7 +253,7 @@ void checkState(const GameState& s) {
     const bool drawn = std::ranges::any_of(s.prices, [](float p) { return p != 0; });
     if (drawn) {
         for (const Item& item : kItemCatalogue) {
-            const float price = s.prices[static_cast<std::size_t>(item.number - 1)];
+            const float price = s.prices[itemIndex(item.number)];
             ASSERT_EQ(price, std::floor(price)) << item.number;
             ASSERT_GE(price, item.priceBase) << item.number;
             ASSERT_LE(price, item.priceBase + item.priceSpan - 1) << item.number;

@@ -52,7 +52,7 @@ TEST(RegistryScenario, TheJourneyPastTheLimitPromotesAndSavesTheDealer) {
     const std::string keys = kPastTheTitle + "sbob\\ry" + journeys;
     // The first raid on the way halves the money; there is no other.
     Readings readings;
-    readings.rankCode().prices().journey(5);
+    readings.rankCode().prices().journey(RaidOutcome::MoneyHalved);
     for (int i = 1; i < 20; ++i) readings.journey(kNoRaid);
 
     GameFolder folder;

@@ -53,11 +53,11 @@ Readings& Readings::prices(const std::function<bool(const PriceList&)>& wanted) 
 
 // The raid's own draws: a roll of 1 to 8, a raid on 1, and then from the same
 // seeding an outcome of 1 to 5.
-Readings& Readings::raid(int outcome) {
+Readings& Readings::raid(std::optional<RaidOutcome> outcome) {
     choose([outcome](RandomSource& random) {
         random.reseedRandom();
-        if (random.drawWhole(8, 1) != 1) return outcome == kNoRaid;
-        return random.drawWhole(kRaidOutcomes, 1) == outcome;
+        if (random.drawWhole(8, 1) != 1) return !outcome;
+        return outcome && RaidOutcome(random.drawWhole(kRaidOutcomes, 1)) == *outcome;
     });
     values_.push_back(reading_);
     return *this;

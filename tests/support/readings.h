@@ -8,16 +8,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "events/raid.h"
 #include "game/game.h"
 #include "headless/headless_platform.h"
 
 namespace contraband::test {
 
-using PriceList = std::array<float, kItemCount>;  // by catalogue number - 1
+using PriceList = std::array<float, kItemCount>;  // by itemIndex
 
-inline constexpr int kNoRaid = 0;
+inline constexpr std::nullopt_t kNoRaid = std::nullopt;
 
 class Readings {
   public:
@@ -30,10 +32,12 @@ class Readings {
     Readings& rankCode();
     // New prices: those of a new game or an arrival, passing `wanted`.
     Readings& prices(const std::function<bool(const PriceList&)>& wanted = {});
-    // An arrival's raid roll: kNoRaid, or the raid's outcome 1 to 5.
-    Readings& raid(int outcome);
+    // An arrival's raid roll: kNoRaid, or a raid with the outcome.
+    Readings& raid(std::optional<RaidOutcome> outcome);
     // A journey that arrives: new prices, then the raid roll.
-    Readings& journey(int raidOutcome = kNoRaid) { return prices().raid(raidOutcome); }
+    Readings& journey(std::optional<RaidOutcome> raidOutcome = kNoRaid) {
+        return prices().raid(raidOutcome);
+    }
 
     const std::vector<double>& values() const { return values_; }
 

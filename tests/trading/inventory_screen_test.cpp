@@ -62,8 +62,7 @@ TEST_P(InventoryTest, ListsWhatIsHeldThenMoneyAndMovesLeft) {
     table.g.state.money = 100;
     table.g.state.maxMoves = 20;
     table.g.state.moves = c.moves;
-    for (auto [number, holding] : c.holdings)
-        table.g.state.holdings[std::size_t(number - 1)] = holding;
+    for (auto [number, holding] : c.holdings) table.g.state.holdings[itemIndex(number)] = holding;
     table.g.display.colourTable.fill(Rgb{});  // the city screen blacks it out first
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { inventoryScreen(table.g); }));
     EXPECT_EQ(table.row(1), paddedRow("               You have:"));
@@ -122,8 +121,7 @@ TEST(Inventory, AnyKeyClearsAndSendsTheDealerBackToHisCity) {
         EXPECT_EQ(table.g.state.cityPicture, pictures[int(city) - 1]);
         EXPECT_EQ(table.g.state.holdings, before.holdings);
         EXPECT_EQ(table.g.state.money, before.money);
-        EXPECT_EQ(table.g.display.textWindow.top, 21);
-        EXPECT_EQ(table.g.display.textWindow.bottom, 24);
+        EXPECT_TRUE(table.g.display.textWindow == kDialogWindow);
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(table.row(r), paddedRow("")) << r;
     }
 }

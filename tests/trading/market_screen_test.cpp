@@ -36,7 +36,8 @@ TEST(MarketScreen, ShowsItsPictureAndEveryPriceAtColumn34) {
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { marketScreen(table.g, info.market); }));
         EXPECT_EQ(table.g.state.pictureName, info.marketPicture);
         for (const Item& item : itemsOf(info.market)) {
-            const std::string price = "$ " + std::to_string(100 + (item.number - 1) * 17) + " ";
+            const std::string price =
+                "$ " + std::to_string(100 + itemIndex(item.number) * 17) + " ";
             EXPECT_EQ(table.row(item.priceRow),
                       std::string(33, test::kPictureCell) + price +
                           std::string(7 - price.size(), test::kPictureCell));

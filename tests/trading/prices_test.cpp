@@ -34,7 +34,7 @@ TEST(RollPrices, SeedsOnceThenDrawsInItsFixedOrder) {
             const bool marked =
                 item.inventoryName == test::kItemNamesInListOrder[std::size_t(draw - 1)];
             const int expected = marked ? item.priceBase + item.priceSpan - 1 : item.priceBase;
-            EXPECT_EQ(table.g.state.prices[std::size_t(item.number - 1)], expected)
+            EXPECT_EQ(table.g.state.prices[itemIndex(item.number)], expected)
                 << "draw " << draw << ": " << item.inventoryName;
         }
     }
@@ -45,21 +45,21 @@ TEST(RollPrices, EveryPriceIsWholeAndEveryValueOfItsRangeOccurs) {
     Game& g = rig.g;
     std::vector<std::vector<int>> seen(kItemCount);
     for (const Item& item : kItemCatalogue)
-        seen[std::size_t(item.number - 1)].assign(std::size_t(item.priceSpan), 0);
+        seen[itemIndex(item.number)].assign(std::size_t(item.priceSpan), 0);
     // Under one unchanged clock reading every call must still draw afresh.
     for (int call = 0; call < 20000; ++call) {
         rollPrices(g);
         for (const Item& item : kItemCatalogue) {
-            const float price = g.state.prices[std::size_t(item.number - 1)];
+            const float price = g.state.prices[itemIndex(item.number)];
             ASSERT_EQ(price, std::floor(price)) << item.inventoryName;
             ASSERT_GE(price, item.priceBase) << item.inventoryName;
             ASSERT_LT(price, item.priceBase + item.priceSpan) << item.inventoryName;
-            ++seen[std::size_t(item.number - 1)][std::size_t(int(price) - item.priceBase)];
+            ++seen[itemIndex(item.number)][std::size_t(int(price) - item.priceBase)];
         }
     }
     for (const Item& item : kItemCatalogue) {
         for (int offset = 0; offset < item.priceSpan; ++offset) {
-            EXPECT_GT(seen[std::size_t(item.number - 1)][std::size_t(offset)], 0)
+            EXPECT_GT(seen[itemIndex(item.number)][std::size_t(offset)], 0)
                 << item.inventoryName << " never cost " << item.priceBase + offset;
         }
     }

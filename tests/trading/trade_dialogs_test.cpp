@@ -13,7 +13,7 @@ using test::GameRig;
 using test::paddedRow;
 
 const Item& item(int number) {
-    return kItemCatalogue[std::size_t(number - 1)];
+    return kItemCatalogue[itemIndex(number)];
 }
 
 enum class Side { Buy, Sell };
@@ -51,20 +51,21 @@ TEST(TradeDialog, ShowsHoldingMoneyAndPromptThenWaitsForTheQuantity) {
         SCOPED_TRACE(c.holdingRow);
         GameRig table("");
         table.g.state.money = 100;
-        table.g.state.holdings[std::size_t(c.item - 1)] = c.holding;
+        table.g.state.holdings[itemIndex(c.item)] = c.holding;
         ASSERT_TRUE(table.runUntilKeysRunOut([&] { openDialog(table.g, c.side, item(c.item)); }));
-        EXPECT_EQ(table.row(21), paddedRow(c.holdingRow));
-        EXPECT_EQ(table.row(22), paddedRow("You have 100 $"));
-        EXPECT_EQ(table.row(23).substr(0, std::string(c.promptRow).size()), c.promptRow);
+        EXPECT_EQ(table.row(kDialogWindow.top), paddedRow(c.holdingRow));
+        EXPECT_EQ(table.row(kDialogWindow.top + 1), paddedRow("You have 100 $"));
+        EXPECT_EQ(table.row(kDialogWindow.top + 2).substr(0, std::string(c.promptRow).size()),
+                  c.promptRow);
     }
 }
 
 TEST(TradeDialog, AcidsPromptRunsOnIntoTheLastRow) {
     GameRig table("");
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { buyDialog(table.g, item(3)); }));
-    EXPECT_EQ(table.row(23), "How many batch of 100 acids ya wanna buy");
-    EXPECT_EQ(table.row(24).substr(0, 2), "? ");
-    EXPECT_EQ(table.g.display.cursorRow, 24);
+    EXPECT_EQ(table.row(kDialogWindow.top + 2), "How many batch of 100 acids ya wanna buy");
+    EXPECT_EQ(table.row(kDialogWindow.bottom).substr(0, 2), "? ");
+    EXPECT_EQ(table.g.display.cursorRow, kDialogWindow.bottom);
     EXPECT_EQ(table.g.display.cursorColumn, 3);
 }
 
@@ -73,8 +74,8 @@ TEST(TradeDialog, TooLittleMoneyAsksAgainFromTheStart) {
     table.g.state.money = 100;
     table.g.state.prices[0] = 5;
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { buyDialog(table.g, item(1)); }));
-    EXPECT_EQ(table.row(21), paddedRow("Not enough money..."));
-    EXPECT_EQ(table.row(22), paddedRow(""));
+    EXPECT_EQ(table.row(kDialogWindow.top), paddedRow("Not enough money..."));
+    EXPECT_EQ(table.row(kDialogWindow.top + 1), paddedRow(""));
 
     GameRig again("500\rx20\r");
     again.g.state.money = 100;
@@ -82,7 +83,8 @@ TEST(TradeDialog, TooLittleMoneyAsksAgainFromTheStart) {
     ASSERT_FALSE(again.runUntilKeysRunOut([&] { buyDialog(again.g, item(1)); }));
     EXPECT_EQ(again.g.state.money, 0);
     EXPECT_EQ(again.g.state.holdings[0], 20);
-    for (int r = 21; r <= 24; ++r) EXPECT_EQ(again.row(r), paddedRow("")) << r;
+    for (int r = kDialogWindow.top; r <= kDialogWindow.bottom; ++r)
+        EXPECT_EQ(again.row(r), paddedRow("")) << r;
 }
 
 TEST(TradeDialog, SellingWithNothingHeldShowsTheMessageAfterTheQuantity) {
@@ -90,7 +92,7 @@ TEST(TradeDialog, SellingWithNothingHeldShowsTheMessageAfterTheQuantity) {
     table.g.state.money = 100;
     table.g.state.prices[16] = 50;
     ASSERT_TRUE(table.runUntilKeysRunOut([&] { sellDialog(table.g, item(17)); }));
-    EXPECT_EQ(table.row(21), paddedRow("You dont have any packs..."));
+    EXPECT_EQ(table.row(kDialogWindow.top), paddedRow("You dont have any packs..."));
 
     GameRig done("4\rx");
     done.g.state.money = 100;
@@ -99,7 +101,7 @@ TEST(TradeDialog, SellingWithNothingHeldShowsTheMessageAfterTheQuantity) {
     EXPECT_EQ(done.g.state.money, 100);
     EXPECT_EQ(done.g.state.holdings[16], 0);
     EXPECT_EQ(done.g.state.quantity, 4);
-    EXPECT_EQ(done.row(21), paddedRow(""));
+    EXPECT_EQ(done.row(kDialogWindow.top), paddedRow(""));
 }
 
 TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
@@ -131,23 +133,22 @@ TEST(TradeMenu, AKeyOfTheMarketOpensItsItemsDialogAndStaysInKey) {
         EXPECT_EQ(table.g.state.key, std::string(1, c.keys[0]));
         for (int number = 1; number <= kItemCount; ++number) {
             const float change = c.side == Side::Buy ? 1 : -1;
-            EXPECT_EQ(table.g.state.holdings[std::size_t(number - 1)],
-                      number == c.item ? 5 + change : 5)
+            EXPECT_EQ(table.g.state.holdings[itemIndex(number)], number == c.item ? 5 + change : 5)
                 << number;
         }
         EXPECT_EQ(table.g.state.money, c.item == 0 ? 1000 : c.side == Side::Buy ? 990 : 1010);
         EXPECT_TRUE(table.silent());
-        EXPECT_EQ(table.row(21), paddedRow(""));
+        EXPECT_EQ(table.row(kDialogWindow.top), paddedRow(""));
     }
 }
 
 TEST(TradeMenu, AsksWhichItem) {
     GameRig buy("");
     ASSERT_TRUE(buy.runUntilKeysRunOut([&] { buyMenu(buy.g, Market::Drugs); }));
-    EXPECT_EQ(buy.row(21), paddedRow("Which item ya wanna buy? "));
+    EXPECT_EQ(buy.row(kDialogWindow.top), paddedRow("Which item ya wanna buy? "));
     GameRig sell("");
     ASSERT_TRUE(sell.runUntilKeysRunOut([&] { sellMenu(sell.g, Market::Drugs); }));
-    EXPECT_EQ(sell.row(21), paddedRow("Which item ya wanna sell? "));
+    EXPECT_EQ(sell.row(kDialogWindow.top), paddedRow("Which item ya wanna sell? "));
 }
 
 }  // namespace

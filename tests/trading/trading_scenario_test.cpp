@@ -17,7 +17,7 @@ constexpr int kMescaline = 2;
 constexpr int kGuns = 16;
 
 float price(const RunResult& run, int number) {
-    return float(run.state()["prices"][std::size_t(number - 1)].number());
+    return float(run.state()["prices"][itemIndex(number)].number());
 }
 
 class TradingScenario : public ::testing::Test {
