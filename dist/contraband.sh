@@ -46,10 +46,11 @@ if ! made=$(mkdir -p "$folder" 2>&1); then
 fi
 [ -d "$folder" ] && [ -w "$folder" ] || fail "cannot write in the game folder $folder"
 
-# Copied afresh every time, so that an update of the game brings its pictures:
+# Copied afresh every time, so that an update of the game brings its pictures
+# and the lines that describe them:
 # each to a scratch name of this launcher's own, then renamed over what is there
 # (a link is replaced, a read-only copy of an earlier start too).
-for file in "$data"/*.000 "$data"/*.plt "$data"/keyboxes.txt; do
+for file in "$data"/*.000 "$data"/*.plt "$data"/keyboxes.txt "$data"/descriptions.txt; do
   name=${file##*/}
   scratch="$folder/.$name.$$"
   rm -f "$scratch"

@@ -15,6 +15,7 @@
 #include "app/settings_file.h"
 #include "flow/screens.h"
 #include "headless/headless_platform.h"
+#include "headless/speech_log.h"
 #include "platform/clocks.h"
 #include "registry/dealer_file.h"
 #include "replay/recorded_games.h"
@@ -101,6 +102,8 @@ int run(Options options) {
     platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
     ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
     Game g(*platform, random);
+    SpeechLog spoken;
+    if (headless) g.console.setSpeech(&spoken);
     const ProgramEnd end = play(g);
     // The closing screen would vanish with the window: leave it in the terminal instead.
     if (end.kind == ProgramEnd::Kind::Quit && g.display.mode == ScreenMode::Text &&
@@ -108,8 +111,13 @@ int run(Options options) {
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
         const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
+<<<<<<< HEAD
                                headless->status()};
         if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
+=======
+                               headless->status(), spoken.lines()};
+        if (!writeDump(*options.dumpPrefix, g, record)) {
+>>>>>>> b78539d (The console says what the screens show: printed lines once and in order, prompts at their wait, typing echoed, F1 for the screen again; each picture and panel has a line of description from the data generator; the headless dump lists what was said)
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;
         }

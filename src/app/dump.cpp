@@ -91,6 +91,12 @@ std::string keysJson(const KeyWait& wait) {
     return out + "]";
 }
 
+std::string linesJson(const std::vector<std::string>& lines) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "," : "") + json::quote(lines[i]);
+    return out + "]";
+}
+
 bool writeBytes(const std::string& path, const void* data, std::size_t size) {
     return writeFileInPlace(path, std::string_view(static_cast<const char*>(data), size));
 }
@@ -111,6 +117,8 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
         << ",\"status\":" << json::quote(run.status) << R"(,"wait":")"
         << waitName(g.console.declaredKeys().kind) << R"(","keys":)"
         << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state) << "}\n";
+        << ",\"status\":" << json::quote(run.status) << ",\"state\":" << stateJson(g.state)
+        << ",\"spoken\":" << linesJson(run.spoken) << "}\n";
     return out.str();
 }
 

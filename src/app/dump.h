@@ -15,7 +15,8 @@ struct RunRecord {
     ProgramEnd end;
     std::vector<Tone> tones;
     double virtualSeconds = 0;
-    std::string status;  // the status line last given to the platform
+    std::string status;               // the status line last given to the platform
+    std::vector<std::string> spoken;  // every line said since the start
 };
 
 std::string dumpJson(const Game& g, const RunRecord& run);

@@ -33,6 +33,7 @@ constexpr auto kTravelKeys = [] {
 std::optional<Next> chooseDestination(Game& g) {
     using panel_places::kTravel;
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferA, kTravel);
+    g.console.describe("travel");
     const std::string destinationKey = g.console.readKey(kTravelKeys);
     closePanel(g.display, g.panels.saveUnder, kTravel);
 

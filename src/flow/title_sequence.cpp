@@ -30,6 +30,7 @@ Next titleSequence(Game& g) {
     g.console.clearScreen();
 
     drawPanel(g.display, g.panels.panelBufferA, panel_places::kTitleArtAAt);
+    g.console.describe("title");
     g.pictures.fadeInPalette();
     std::fill_n(g.display.pixels.begin(), kPaletteBarRows * kScreenWidth, 0);
     g.console.waitKey();
@@ -37,6 +38,7 @@ Next titleSequence(Game& g) {
     g.console.clearScreen();
     g.console.pause(kEmptyScreenRounds);
     drawPanel(g.display, g.panels.panelBufferB, panel_places::kTitleArtBAt);
+    g.console.describe("slogan");
     g.console.waitKey();
     return handOver(g, {Screen::MainMenu});
 }

@@ -9,6 +9,7 @@
 #include "presentation/font.h"
 #include "presentation/line_parse.h"
 #include "presentation/number_format.h"
+#include "presentation/picture_descriptions.h"
 #include "presentation/program_end.h"
 
 namespace contraband {
@@ -27,6 +28,8 @@ constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::uint8_t kTextAttribute = 7;
+// F1, which no screen uses: the screen is said again.
+constexpr std::uint8_t kRepeatScanCode = 0x3B;
 
 std::size_t textCell(int row, int column) {
     return static_cast<std::size_t>(((row - 1) * kWideColumns + (column - 1)) * 2);
@@ -87,6 +90,7 @@ Console::Console(Display& display, Platform& platform) : display_(display), plat
 // ---- Modes, windows and the cursor ----
 
 void Console::setScreenMode(ScreenMode mode) {
+    narrator_.beginScreen();
     const int previousColumns = columns();
     display_.mode = mode;
     display_.pixels.fill(0);
@@ -121,6 +125,7 @@ void Console::setTextWindow(int top, int bottom) {
 }
 
 void Console::clearScreen() {
+    narrator_.beginScreen();
     display_.pixels.fill(0);
     display_.keyBoxes.clear();
     if (display_.mode != ScreenMode::Graphics320)
@@ -138,6 +143,7 @@ void Console::clearTextWindow() {
 }
 
 void Console::locate(int row, int column) {
+    narrator_.endLine();
     display_.cursorRow = row;
     display_.cursorColumn = column;
 }
@@ -146,7 +152,9 @@ void Console::locate(int row, int column) {
 
 void Console::printText(std::string_view text, bool endLine) {
     const int room = columns() - (display_.cursorColumn - 1);
-    if (static_cast<int>(text.size()) > room && display_.cursorColumn > 1) lineEnd();
+    // Said as one line: the line ends that only wrap it are no ends to a listener.
+    narrator_.print(text);
+    if (static_cast<int>(text.size()) > room && display_.cursorColumn > 1) newLine();
     for (char c : text) putCharacter(c);
     if (endLine) lineEnd();
 }
@@ -167,6 +175,11 @@ void Console::printCentered(std::string_view text, int row) {
 }
 
 void Console::lineEnd() {
+    narrator_.endLine();
+    newLine();
+}
+
+void Console::newLine() {
     const int row = display_.cursorRow;
     if (row == display_.textWindow.bottom || row == kTextRows) {
         scrollWindow();
@@ -177,7 +190,7 @@ void Console::lineEnd() {
 }
 
 void Console::putCharacter(char c) {
-    if (display_.cursorColumn > columns()) lineEnd();
+    if (display_.cursorColumn > columns()) newLine();
     drawCell(display_.cursorRow, display_.cursorColumn, c);
     ++display_.cursorColumn;
 }
@@ -254,7 +267,10 @@ std::string Console::readLine() {
         const std::uint8_t key = waitForTypedKey();
         if (key == kEnter) break;
         if (key == kBackspace) {
-            if (!line.empty()) {
+            if (line.empty()) {
+                narrator_.nothingToErase();
+            } else {
+                narrator_.erased(line.back());
                 line.pop_back();
                 eraseLastCharacter();
             }
@@ -265,6 +281,7 @@ std::string Console::readLine() {
             }
             line += static_cast<char>(key);
             putCharacter(static_cast<char>(key));
+            narrator_.typed(static_cast<char>(key));
         }
     }
     lineEnd();
@@ -289,15 +306,30 @@ std::uint8_t Console::waitForTypedKey() {
             key = waitForKeyByte();
         }
         if (key != 0) return key;
-        platform_.pollKeyByte();
+        nextKeyByte();
     }
 }
 
 // ---- Keys ----
 
-std::uint8_t Console::waitForKeyByte() {
+// Every key the screens read passes here. The repeat key never reaches them:
+// it is answered here, at whatever wait it was pressed.
+std::optional<std::uint8_t> Console::nextKeyByte() {
     for (;;) {
-        if (const std::optional<std::uint8_t> key = platform_.pollKeyByte()) return *key;
+        std::optional<std::uint8_t> key = std::exchange(heldKeyByte_, std::nullopt);
+        if (!key) key = platform_.pollKeyByte();
+        if (key != 0) return key;
+        heldKeyByte_ = platform_.pollKeyByte();
+        if (heldKeyByte_ != kRepeatScanCode) return key;
+        heldKeyByte_.reset();
+        narrator_.repeat();
+    }
+}
+
+std::uint8_t Console::waitForKeyByte() {
+    narrator_.flush();
+    for (;;) {
+        if (const std::optional<std::uint8_t> key = nextKeyByte()) return *key;
         endIfNoKeyCanCome();
         idle(kKeyWaitSeconds);
     }
@@ -310,7 +342,8 @@ void Console::endIfClosed() const {
 
 void Console::endIfNoKeyCanCome() const {
     endIfClosed();
-    if (platform_.keysExhausted()) throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
+    if (platform_.keysExhausted() && !heldKeyByte_)
+        throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
 }
 
 void Console::idle(double seconds) {
@@ -329,21 +362,22 @@ std::string Console::readKey(std::span<const DeclaredKey> keys) {
 }
 
 std::string Console::pollKey() {
-    const std::optional<std::uint8_t> key = platform_.pollKeyByte();
+    narrator_.flush();
+    const std::optional<std::uint8_t> key = nextKeyByte();
     // A scripted run whose keys are used up ends at a key poll as at a key wait:
     // a loop that polls could otherwise never end.
     if (!key) endIfNoKeyCanCome();
     if (!key) return {};
     std::string text(1, static_cast<char>(*key));
     if (*key == 0)
-        if (const std::optional<std::uint8_t> scanCode = platform_.pollKeyByte())
+        if (const std::optional<std::uint8_t> scanCode = nextKeyByte())
             text += static_cast<char>(*scanCode);
     return text;
 }
 
 void Console::waitKey() {
     declareKeys({WaitKind::AnyKey, kAnyKeyKeys});
-    if (waitForKeyByte() == 0) platform_.pollKeyByte();
+    if (waitForKeyByte() == 0) nextKeyByte();
     declareKeys({});
 }
 
@@ -359,6 +393,30 @@ void Console::declareKeys(const KeyWait& wait) {
                 boxesOfWait_.push_back(box);
     declared_.boxes = boxesOfWait_;
     platform_.declareKeys(declared_);
+}
+
+// ---- Speech ----
+
+void Console::setSpeech(SpeechSink* sink) {
+    narrator_.setSink(sink);
+}
+
+void Console::describe(std::string_view name) {
+    if (!narrator_.listening()) return;
+    const std::string description = pictureDescription(name);
+    if (description.empty()) return;
+    narrator_.beginScreen();
+    narrator_.say(description);
+}
+
+void Console::describeTextScreen() {
+    narrator_.beginScreen();
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kWideColumns; ++column)
+            narrator_.print(std::string_view(
+                reinterpret_cast<const char*>(&display_.textScreen[textCell(row, column)]), 1));
+        narrator_.endLine();
+    }
 }
 
 // ---- Colours ----
@@ -470,6 +528,7 @@ void Console::stopWithError(std::string_view text, std::string_view detail) {
     std::fprintf(stderr, "contraband: %.*s\n", static_cast<int>(line.size()), line.data());
     sleepFor(0.5);
     platform_.discardPendingKeys();
+    heldKeyByte_.reset();
     // A scripted run that has no key left ends here instead of waiting forever.
     if (!platform_.keysExhausted()) waitKey();
     lineEnd();

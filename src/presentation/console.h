@@ -13,8 +13,10 @@
 
 #include "platform/key_wait.h"
 #include "platform/platform.h"
+#include "platform/speech_sink.h"
 #include "presentation/display.h"
 #include "presentation/music.h"
+#include "presentation/narrator.h"
 #include "presentation/text_screen.h"
 
 namespace contraband {
@@ -66,6 +68,14 @@ class Console {
     void declareKeys(const KeyWait& wait);
     const KeyWait& declaredKeys() const { return declared_; }
 
+    // Where what the screens show is said as well; nothing: said nowhere.
+    void setSpeech(SpeechSink* sink);
+    // Says the description of the picture or panel `name` shows, as a new
+    // screen, when there is one and someone listens.
+    void describe(std::string_view name);
+    // Says the rows of the text screen, as a new screen.
+    void describeTextScreen();
+
     void setColor(int colour);
     void restoreDefaultPalette();
 
@@ -92,10 +102,12 @@ class Console {
 
   private:
     int columns() const;
+    void newLine();
     void putCharacter(char c);
     void drawCell(int row, int column, char c);
     void scrollWindow();
 
+    std::optional<std::uint8_t> nextKeyByte();
     std::uint8_t waitForKeyByte();
     std::uint8_t waitForTypedKey();
     std::string readLine();
@@ -110,6 +122,9 @@ class Console {
     Display& display_;
     Platform& platform_;
     MusicState music_;
+    Narrator narrator_;
+    // The byte after a 0 that was read to tell the repeat key from the others.
+    std::optional<std::uint8_t> heldKeyByte_;
     // When the last of a run of timed waits ended; nothing after any other wait.
     std::optional<double> scheduleEnd_;
     // What was last handed to the platform; it must outlive the call.

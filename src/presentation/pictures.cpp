@@ -48,7 +48,9 @@ const std::vector<KeyBox>& Pictures::keyBoxesOf(const std::string& picture) {
 }
 
 std::vector<std::uint8_t> Pictures::loadPicture() {
-    return readImageData(console_, pictureName_ + ".000");
+    std::vector<std::uint8_t> data = readImageData(console_, pictureName_ + ".000");
+    console_.describe(pictureName_);
+    return data;
 }
 
 void Pictures::drawPictureAt(const std::vector<std::uint8_t>& data, int position) {
@@ -103,6 +105,7 @@ void Pictures::showTextScreen() {
     const std::vector<std::uint8_t> data = readImageData(console_, "outro2.000");
     const std::size_t count = std::min(data.size(), display_.textScreen.size());
     std::copy_n(data.begin(), count, display_.textScreen.begin());
+    console_.describeTextScreen();
 }
 
 }  // namespace contraband

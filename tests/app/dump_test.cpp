@@ -37,8 +37,11 @@ TEST(Dump, StateAndDisplayAreWrittenUnderTheirNames) {
     g.state.dealerName = std::string("J") + char(0xE9);
     g.state.key = std::string(1, char(0)) + "H";
     g.display.cursorRow = 8;
-    const RunRecord run{
-        {ProgramEnd::Kind::Error, 1, "File not found"}, {{3000, 0.1 / 18.2}}, 1.5, "RICO"};
+    const RunRecord run{{ProgramEnd::Kind::Error, 1, "File not found"},
+                        {{3000, 0.1 / 18.2}},
+                        1.5,
+                        "RICO",
+                        {"Miami", "say \"hi\""}};
 
     const test::Json dump = test::Json::parse(dumpJson(g, run));
     EXPECT_EQ(dump["exit"].string(), "error");
@@ -46,6 +49,7 @@ TEST(Dump, StateAndDisplayAreWrittenUnderTheirNames) {
     EXPECT_EQ(dump["cursor"][0].number(), 8);
     EXPECT_EQ(dump["virtualMs"].number(), 1500);
     EXPECT_EQ(dump["status"].string(), "RICO");
+    EXPECT_EQ(dump["spoken"][1].string(), "say \"hi\"");
     EXPECT_EQ(dump["tones"][0][0].number(), 3000);
     EXPECT_NEAR(dump["tones"][0][1].number(), 5.4945, 1e-3);
     const test::Json& state = dump["state"];

@@ -53,7 +53,8 @@ TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
          {"games/contraband", "lib/games/contraband/contraband-game",
           "lib/games/contraband/contraband-window.so", "share/contraband/misc.000",
           "share/contraband/misc.plt", "share/contraband/outro2.000",
-          "share/contraband/keyboxes.txt", "share/applications/contraband.desktop",
+          "share/contraband/keyboxes.txt", "share/contraband/descriptions.txt",
+          "share/applications/contraband.desktop",
           "share/icons/hicolor/32x32/apps/contraband.png",
           "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
           "share/metainfo/io.github.contraband_game.contraband.metainfo.xml",
@@ -72,6 +73,7 @@ TEST_F(Installed, TheLauncherMakesAFreshPlayersFolderAndStartsTheGameThere) {
     EXPECT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(fs::exists(gameFolder() / "misc.000"));
     EXPECT_TRUE(fs::exists(gameFolder() / "dealers.dat"));
+    EXPECT_TRUE(fs::exists(gameFolder() / "descriptions.txt"));
     EXPECT_EQ(fileBytes(gameFolder() / "dealers.dat"), "");
     EXPECT_NE(fileBytes(gameFolder() / "menu.json").find(R"("pictureName":"main")"),
               std::string::npos)

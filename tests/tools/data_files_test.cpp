@@ -17,6 +17,7 @@
 #include "presentation/display.h"
 #include "presentation/key_boxes.h"
 #include "presentation/panels.h"
+#include "presentation/picture_descriptions.h"
 #include "presentation/pictures.h"
 #include "trading/catalogue.h"
 
@@ -309,6 +310,21 @@ TEST(DataFiles, ClosingTextFillsTheTopRowsAndLeavesTheRestForThePrompt) {
         }
 }
 
+// A player who cannot see hears every picture shown and every panel drawn;
+// the sheet the panels are cut from is never shown.
+TEST(DataFiles, EveryPictureAndPanelShownHasOneLineOfDescription) {
+    const Bytes bytes = readFile(kDataDir / kDescriptionsFileName);
+    const std::string text(bytes.begin(), bytes.end());
+    for (const char* name : kBaseNames) {
+        const std::string description = findDescription(text, name);
+        EXPECT_EQ(description.empty(), std::string(name) == "misc") << name;
+    }
+    for (const char* piece : {"title", "slogan", "travel", "help", "quit"})
+        EXPECT_FALSE(findDescription(text, piece).empty()) << piece;
+    EXPECT_EQ(findDescription(text, "miami").find("Miami: "), 0u);
+    EXPECT_EQ(findDescription(text, "mia"), "");
+}
+
 TEST(DataFiles, GeneratingTwiceGivesTheSameBytes) {
     const fs::path generator = kDataDir.parent_path() / "tools" / "datagen";
     ASSERT_TRUE(fs::exists(generator)) << generator;
@@ -320,7 +336,9 @@ TEST(DataFiles, GeneratingTwiceGivesTheSameBytes) {
     }
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(first)) names.insert(entry.path().filename());
-    EXPECT_EQ(names.size(), 2 * std::size(kBaseNames) + 2);  // and outro2.000, keyboxes.txt
+    // A picture and a colour table for each, the closing text screen, the key boxes
+    // and the descriptions.
+    EXPECT_EQ(names.size(), 2 * std::size(kBaseNames) + 3);
     for (const std::string& name : names) {
         ASSERT_TRUE(fs::exists(second / name)) << name;
         EXPECT_TRUE(readFile(first / name) == readFile(second / name)) << name;

@@ -41,6 +41,12 @@ void writeTextScreen(const std::filesystem::path& folder, const std::string& fil
     writeFile(folder / fileName, kTextSegment, screen.data(), screen.size());
 }
 
+void writeDescriptions(const std::filesystem::path& file, const std::vector<Description>& lines) {
+    std::ofstream out(file, std::ios::binary);
+    for (const Description& line : lines) out << line.name << ": " << line.text << '\n';
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
 void writePreview(const std::filesystem::path& file, const Picture& picture) {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << kScreenWidth << ' ' << kScreenHeight << "\n255\n";

@@ -24,6 +24,15 @@ void writePicture(const std::filesystem::path& folder, const std::string& baseNa
                   const Picture& picture);
 void writeTextScreen(const std::filesystem::path& folder, const std::string& fileName,
                      const TextScreen& screen);
+// The line said when a picture or a panel is shown.
+struct Description {
+    const char* name;
+    const char* text;
+};
+
+// One "name: text" line for each.
+void writeDescriptions(const std::filesystem::path& file, const std::vector<Description>& lines);
+
 // A viewable copy, in the colours of the picture's own table.
 void writePreview(const std::filesystem::path& file, const Picture& picture);
 

@@ -1,7 +1,8 @@
 // datagen OUTDIR [--preview DIR] [--icons DIR]: writes every picture, colour
-// table and the closing text screen into OUTDIR; with --preview also a PPM of
-// each picture, with --icons the desktop icon in the hicolor sizes. Beside the
-// pictures, the key boxes each picture draws, for the game to make them buttons.
+// table, the closing text screen and the pictures' descriptions into OUTDIR;
+// with --preview also a PPM of each picture, with --icons the desktop icon in
+// the hicolor sizes. Beside the pictures, the key boxes each picture draws, for
+// the game to make them buttons.
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "icon.h"
 #include "pictures.h"
@@ -19,15 +21,69 @@ namespace {
 
 using datagen::Picture;
 
-const std::pair<const char*, Picture (*)()> kPictures[] = {
-    {"misc", datagen::makeMisc},           {"main", datagen::makeMainMenu},
-    {"about", datagen::makeAbout},         {"miami", datagen::makeMiami},
-    {"tokyo", datagen::makeTokyo},         {"newyork", datagen::makeNewYork},
-    {"montreal", datagen::makeMontreal},   {"drugs", datagen::makeDrugsMarket},
-    {"cigs", datagen::makeCigsMarket},     {"beer", datagen::makeBeerMarket},
-    {"others", datagen::makeOthersMarket}, {"hi", datagen::makeBestDealer},
-    {"fuck", datagen::makeRaid},           {"ruined", datagen::makeRuined},
-    {"outro", datagen::makeOutro},
+// Each picture with the line said when it is shown, for a player who cannot see
+// it: what it shows, and the words drawn on it.
+struct PictureFile {
+    const char* name;
+    Picture (*make)();
+    const char* description;  // nothing for the sheet that is never shown whole
+};
+
+const PictureFile kPictures[] = {
+    {"misc", datagen::makeMisc, nullptr},
+    {"main", datagen::makeMainMenu,
+     "Main menu: a dealer waits under a street lamp in front of the city at night. "
+     "s, Start a game. a, About. b, Best dealer. q, Quit."},
+    {"about", datagen::makeAbout,
+     "About: You are a small-time dealer with $100 and a name to make. Travel between Miami, "
+     "Tokyo, New York and Montreal. Prices change on every trip: buy low here, sell high there, "
+     "in four markets: drugs, cigs, beer, others. The police raid one trip in eight. Your rank "
+     "sets how many trips a game lasts; finish to be promoted. The richest dealer tops the "
+     "list. Press any key."},
+    {"miami", datagen::makeMiami,
+     "Miami: a striped sun going down into the sea, pastel hotels on the shore, palm trees "
+     "over the beach."},
+    {"tokyo", datagen::makeTokyo,
+     "Tokyo by night: Mount Fuji under the moon, a pagoda, the red and white tower and a "
+     "street of neon signs."},
+    {"newyork", datagen::makeNewYork,
+     "New York at dusk: skyscrapers with lit windows, and the statue with her torch in the "
+     "harbour."},
+    {"montreal", datagen::makeMontreal,
+     "Montreal on an autumn evening: the mountain with its lit cross, the old port, the green "
+     "bridge over the river, red maples."},
+    {"drugs", datagen::makeDrugsMarket,
+     "The drugs market. Prices from the top: p, Pot. m, Mescaline. a, Acids. h, Hash. c, "
+     "PCP. b, Buy. s, Sell. q, Leave."},
+    {"cigs", datagen::makeCigsMarket,
+     "The cigs market. Prices from the top: e, Extra M. d, Delauriers. f, Flyers. m, "
+     "Margoros. c, Canals. b, Buy. s, Sell. q, Leave."},
+    {"beer", datagen::makeBeerMarket,
+     "The beer market. Prices from the top: b, Back Slash. m, Motton. l, L'Ostie. w, Wild "
+     "Thing. b, Buy. s, Sell. q, Leave."},
+    {"others", datagen::makeOthersMarket,
+     "The others market. Prices from the top: v, Vodka. g, Guns. a, Ammo. f, False Bills. b, "
+     "Buy. s, Sell. q, Leave."},
+    {"hi", datagen::makeBestDealer, "The best dealer, under a trophy:"},
+    {"fuck", datagen::makeRaid,
+     "Busted! A police car with its lights going in front of your building, behind police "
+     "tape."},
+    {"ruined", datagen::makeRuined,
+     "Ruined: your last bills blow away under a grey sky. No money, no goods, no deal. Press "
+     "Enter."},
+    {"outro", datagen::makeOutro,
+     "Thanks for playing: the road out of town into the sunset. Stay out of trouble, dealer."},
+};
+
+// The pieces of "misc" the game draws over other screens, and their lines.
+const datagen::Description kPieces[] = {
+    {"title", "Contraband. Press any key."},
+    {"slogan", "Buy low, sell high! Press any key."},
+    {"travel", "Travel to: a, Miami. b, Tokyo. c, New York. d, Montreal. Any other key stays."},
+    {"help",
+     "City keys: t, Travel. h, Help. i, Inventory. q, Quit. d, Drugs. c, Cigs. o, Others. b, "
+     "Beer. Press any key."},
+    {"quit", "Quit game? y, Yes. n, No."},
 };
 
 }  // namespace
@@ -49,13 +105,18 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         if (preview) std::filesystem::create_directories(*preview);
         std::string keyBoxes;
-        for (const auto& [name, make] : kPictures) {
-            const Picture picture = make();
-            datagen::writePicture(out, name, picture);
+        std::vector<datagen::Description> descriptions;
+        for (const PictureFile& file : kPictures) {
+            const Picture picture = file.make();
+            datagen::writePicture(out, file.name, picture);
             for (const contraband::KeyBox& box : picture.canvas.keyBoxes)
-                keyBoxes += contraband::keyBoxLine(name, box);
-            if (preview) datagen::writePreview(*preview / (std::string(name) + ".ppm"), picture);
+                keyBoxes += contraband::keyBoxLine(file.name, box);
+            if (preview)
+                datagen::writePreview(*preview / (std::string(file.name) + ".ppm"), picture);
+            if (file.description) descriptions.push_back({file.name, file.description});
         }
+        descriptions.insert(descriptions.end(), std::begin(kPieces), std::end(kPieces));
+        datagen::writeDescriptions(out / "descriptions.txt", descriptions);
         datagen::writeTextScreen(out, "outro2.000", datagen::makeClosingText());
         std::ofstream boxes(out / contraband::kKeyBoxFileName, std::ios::binary);
         if (!(boxes << keyBoxes).flush()) throw std::runtime_error("cannot write the key boxes");

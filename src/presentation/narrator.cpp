@@ -1,0 +1,84 @@
+#include "presentation/narrator.h"
+
+#include <utility>
+
+namespace contraband {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// A synthesizer says nothing for a lone blank, and little sense for some signs.
+std::string characterName(char c) {
+    if (c == ' ') return "space";
+    return std::string(1, c);
+}
+
+}  // namespace
+
+void Narrator::setSink(SpeechSink* sink) {
+    sink_ = sink;
+    line_.clear();
+    screen_.clear();
+}
+
+void Narrator::beginScreen() {
+    if (!sink_) return;
+    line_.clear();
+    screen_.clear();
+    interruptNext_ = true;
+}
+
+// Signs outside printable ASCII (the text screen's frames) are nothing to say.
+void Narrator::print(std::string_view text) {
+    if (!sink_) return;
+    for (char c : text) line_ += c >= ' ' && c <= '~' ? c : ' ';
+}
+
+void Narrator::endLine() {
+    flush();
+}
+
+void Narrator::say(std::string_view text) {
+    if (!sink_) return;
+    flush();
+    speak(trimmed(text), true);
+}
+
+void Narrator::flush() {
+    if (!sink_ || line_.empty()) return;
+    speak(trimmed(line_), true);
+    line_.clear();
+}
+
+void Narrator::typed(char c) {
+    if (sink_) speak(characterName(c), false);
+}
+
+void Narrator::erased(char c) {
+    if (sink_) speak("removed " + characterName(c), false);
+}
+
+void Narrator::nothingToErase() {
+    if (sink_) speak("nothing to remove", false);
+}
+
+void Narrator::repeat() {
+    if (!sink_) return;
+    flush();
+    interruptNext_ = true;
+    const std::vector<std::string> lines = screen_;
+    screen_.clear();
+    for (const std::string& line : lines) speak(line, true);
+}
+
+void Narrator::speak(std::string text, bool remember) {
+    if (text.empty()) return;
+    sink_->speak(text, std::exchange(interruptNext_, false));
+    if (remember) screen_.push_back(std::move(text));
+}
+
+}  // namespace contraband

@@ -1,0 +1,48 @@
+#pragma once
+// What the console says about the screen to a player who listens: the lines
+// printed on it, the description of each picture shown, what is typed. Every
+// line is said once, in the order it appears; a new screen cuts short what is
+// still being said of the one before. Without a sink it keeps nothing.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/speech_sink.h"
+
+namespace contraband {
+
+class Narrator {
+  public:
+    void setSink(SpeechSink* sink);
+    bool listening() const { return sink_ != nullptr; }
+
+    // What follows belongs to a new screen: it interrupts what is still being said.
+    void beginScreen();
+    // Text printed on the screen; it is said when its line ends.
+    void print(std::string_view text);
+    // The printed line ended, or the cursor left it.
+    void endLine();
+    // A line that is no text on the screen, such as a picture's description.
+    void say(std::string_view text);
+    // A wait begins: the line printed so far (a prompt) is said now.
+    void flush();
+
+    // Typing into a line: each character is said, and what Backspace removed.
+    void typed(char c);
+    void erased(char c);
+    void nothingToErase();
+
+    // The player asked to hear the screen again: everything said of it so far.
+    void repeat();
+
+  private:
+    void speak(std::string text, bool remember);
+
+    SpeechSink* sink_ = nullptr;
+    std::string line_;                 // printed, not yet said
+    std::vector<std::string> screen_;  // said since the screen began
+    bool interruptNext_ = false;
+};
+
+}  // namespace contraband

@@ -1,0 +1,136 @@
+// A whole game as a player who cannot see the screen hears it: every screen's
+// words, in order, from the title to the closing text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "presentation/number_format.h"
+#include "support/key_scripts.h"
+#include "support/readings.h"
+#include "support/replay.h"
+#include "support/scenario.h"
+
+namespace contraband::test {
+namespace {
+
+std::vector<std::string> spoken(const RunResult& run) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < run.dump["spoken"].size(); ++i)
+        lines.push_back(run.dump["spoken"][i].string());
+    return lines;
+}
+
+// The lines said from the last one that starts with `first` on.
+std::vector<std::string> saidFrom(const RunResult& run, const std::string& first) {
+    const std::vector<std::string> lines = spoken(run);
+    const auto start = std::find_if(lines.rbegin(), lines.rend(), [&](const std::string& line) {
+        return line.starts_with(first);
+    });
+    if (start == lines.rend()) return {};
+    return {std::prev(start.base()), lines.end()};
+}
+
+class SpokenGame : public ::testing::Test {
+  protected:
+    SpokenGame() {
+        // A raid on the first journey takes half the money; nineteen quiet
+        // journeys follow, and the next one ends the game with a promotion.
+        readings.rankCode().prices().journey(5);
+        for (int i = 0; i < 19; ++i) readings.journey(kNoRaid);
+        readings.rankCode();
+    }
+    RunResult play(const std::string& keys) {
+        folder.write("dealers.dat", "");
+        return runReplay(folder, recordingOf(keys, readings.values()));
+    }
+
+    GameFolder folder;
+    Readings readings;
+};
+
+TEST_F(SpokenGame, TheTitleTheMenuAndTheLogin) {
+    const RunResult title = play("");
+    EXPECT_EQ(spoken(title), std::vector<std::string>{"Contraband. Press any key."});
+
+    const RunResult login = play(kPastTheTitle + "sSmith\\b\\r");
+    const std::vector<std::string> lines = spoken(login);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Buy low, sell high! Press any key.");
+    EXPECT_TRUE(lines[2].starts_with("Main menu: ")) << lines[2];
+    EXPECT_NE(lines[2].find("s, Start a game."), std::string::npos);
+    EXPECT_EQ(saidFrom(login, "Enter Your"),
+              (std::vector<std::string>{"Enter Your dealer's name ->", "S", "m", "i", "t", "h",
+                                        "removed h", "Dealer not Found...", "Dou you want SMIT",
+                                        "to be a new dealer? (y/n)"}));
+}
+
+TEST_F(SpokenGame, TheCityAMarketWithItsPricesAndAPurchase) {
+    const RunResult city = play(kFirstGame);
+    EXPECT_EQ(saidFrom(city, "Adding"),
+              (std::vector<std::string>{"Adding SMITH to disk...",
+                                        "Miami: a striped sun going down into the sea, pastel "
+                                        "hotels on the shore, palm trees over the beach."}));
+
+    const RunResult market = play(kFirstGame + "d");
+    std::vector<std::string> prices{
+        "The drugs market. Prices from the top: p, Pot. m, Mescaline. "
+        "a, Acids. h, Hash. c, PCP. b, Buy. s, Sell. q, Leave."};
+    for (std::size_t item = 0; item < 5; ++item)
+        prices.push_back("$" + formatNumber(float(market.state()["prices"][item].number())));
+    EXPECT_EQ(saidFrom(market, "The drugs market."), prices);
+
+    const RunResult bought = play(kFirstGame + "dbp1\\r");
+    EXPECT_EQ(saidFrom(bought, "Which item"),
+              (std::vector<std::string>{"Which item ya wanna buy?", "You have 0 Oz of Pot",
+                                        "You have 100 $", "How many oz's ya wanna buy?", "1"}));
+    EXPECT_EQ(bought.state()["holdings"][0].number(), 1);
+
+    // A hundred oz cost more than 100 dollars: the message, then the question again.
+    const RunResult tooMuch = play(kFirstGame + "dbp100\\rx");
+    EXPECT_EQ(saidFrom(tooMuch, "Not enough"),
+              (std::vector<std::string>{"Not enough money...", "You have 0 Oz of Pot",
+                                        "You have 100 $", "How many oz's ya wanna buy?"}));
+}
+
+TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
+    const std::string shopped = kFirstGame + "dbp1\\rq";
+    const RunResult travel = play(shopped + "t");
+    EXPECT_EQ(saidFrom(travel, "Travel to:"),
+              std::vector<std::string>{"Travel to: a, Miami. b, Tokyo. c, New York. d, "
+                                       "Montreal. Any other key stays."});
+
+    const RunResult raid = play(shopped + "tb");
+    EXPECT_EQ(saidFrom(raid, "Busted!"),
+              (std::vector<std::string>{"Busted! A police car with its lights going in front of "
+                                        "your building, behind police tape.",
+                                        "The authorities are dishonest",
+                                        "They Took Half of your money"}));
+    const RunResult tokyo = play(shopped + "tbx");
+    EXPECT_EQ(saidFrom(tokyo, "Tokyo").size(), 1u) << "the city the journey arrived in";
+
+    std::string journeys = shopped + "tbx";
+    for (int i = 0; i < 19; ++i) journeys += i % 2 ? "tb" : "ta";
+    const RunResult over = play(journeys + "tb");
+    EXPECT_EQ(saidFrom(over, "You have made"),
+              (std::vector<std::string>{"You have made the maximum number",
+                                        "of moves for this game..."}));
+    const RunResult best = play(journeys + "tbxb");
+    // The raid left less than 100 dollars: the richest record is SMITH's first.
+    ASSERT_LT(best.state()["money"].number(), 100);
+    EXPECT_EQ(saidFrom(best, "The best dealer"),
+              (std::vector<std::string>{"The best dealer, under a trophy:", "SMITH", "Rank: Dealer",
+                                        "With", "100$"}));
+
+    const RunResult closing = play(journeys + "tbxbxqx");
+    EXPECT_EQ(closing.exit(), "quit");
+    const std::vector<std::string> end = saidFrom(closing, "Thanks for playing");
+    ASSERT_FALSE(end.empty());
+    EXPECT_NE(std::find(end.begin(), end.end(), "Stay out of trouble!"), end.end())
+        << "the closing text screen is said too";
+}
+
+}  // namespace
+}  // namespace contraband::test

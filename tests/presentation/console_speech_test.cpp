@@ -1,0 +1,119 @@
+// What the console says to a player who listens: printed lines once, in order,
+// prompts at their wait, typing echoed, F1 for the screen again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_fixture.h"
+#include "presentation/picture_descriptions.h"
+#include "presentation/program_end.h"
+#include "support/scenario.h"
+
+namespace contraband::test {
+namespace {
+
+using namespace std::string_literals;
+
+// Each line as said, "!" before those that cut short what was still being said.
+struct HeardLines final : SpeechSink {
+    void speak(std::string_view text, bool interrupt) override {
+        lines.push_back((interrupt ? "!" : "") + std::string(text));
+    }
+    std::vector<std::string> lines;
+};
+
+struct SpeakingRig : ConsoleRig {
+    explicit SpeakingRig(std::string_view keys = {}) : ConsoleRig(keys) {
+        console.setSpeech(&heard);
+    }
+    std::vector<std::string>& lines() { return heard.lines; }
+    HeardLines heard;
+};
+
+TEST(ConsoleSpeech, LinesAreSaidWhenTheyEndAndAPromptWhenItsWaitBegins) {
+    SpeakingRig rig("x");
+    rig.console.clearScreen();
+    // Forty-two characters wrap onto a second row and are still one line.
+    rig.console.printText("How many batch of 100 acids ya wanna buy? ", true);
+    rig.console.printText("You have", false);
+    rig.console.printNumber(100, false);
+    rig.console.printText("$", true);
+    rig.console.locate(5, 30);
+    rig.console.printText("  $", false);
+    rig.console.printNumber(-3, false);
+    rig.console.locate(6, 1);  // leaving a line ends it
+    rig.console.printText("", true);
+    rig.console.printText("Press a key ", false);
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!How many batch of 100 acids ya wanna buy?",
+                                                     "You have 100 $", "$-3"}));
+    rig.console.readKey();
+    EXPECT_EQ(rig.lines().back(), "Press a key");
+    EXPECT_EQ(rig.lines().size(), 4u);
+}
+
+TEST(ConsoleSpeech, OnlyANewScreenCutsShortWhatIsStillBeingSaid) {
+    SpeakingRig rig("ab");
+    rig.console.printText("first", true);
+    rig.console.readKey();
+    rig.console.setTextWindow(21, 24);
+    rig.console.clearTextWindow();  // a dialog's rows, not a new screen
+    rig.console.printText("second", true);
+    rig.console.clearScreen();
+    rig.console.printText("third", true);
+    rig.console.printText("fourth", true);
+    rig.console.readKey();
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"first", "second", "!third", "fourth"}));
+}
+
+TEST(ConsoleSpeech, TypingIsEchoedAndBackspaceSaysWhatItRemoved) {
+    SpeakingRig rig("\bA b\b\b\r");
+    rig.console.printText("Name -> ", false);
+    EXPECT_EQ(rig.console.inputText(), "A");
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"Name ->", "nothing to remove", "A", "space",
+                                                     "b", "removed b", "removed space"}));
+}
+
+TEST(ConsoleSpeech, F1SaysTheScreenAgainAndNeverReachesIt) {
+    SpeakingRig rig("\x00\x3B"s + "q" + "\x00\x3B"s);
+    rig.console.clearScreen();
+    rig.console.printText("Which item?", true);
+    rig.console.printText("Pick one ", false);
+    EXPECT_EQ(rig.console.readKey(), "q");
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!Which item?", "Pick one", "!Which item?", "Pick one"}));
+    // The script ends at the wait after a last F1, as after any last key.
+    EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
+    EXPECT_EQ(rig.lines().size(), 6u);
+}
+
+TEST(ConsoleSpeech, OtherKeysWithoutACharacterCodeStillArriveWhole) {
+    for (const bool speaking : {false, true}) {
+        ConsoleRig rig("\x00\x48\x00\x3B"s + "z");
+        HeardLines heard;
+        if (speaking) rig.console.setSpeech(&heard);
+        EXPECT_EQ(rig.console.readKey(), "\0"s);
+        EXPECT_EQ(rig.console.readKey(), "\x48");
+        EXPECT_EQ(rig.console.pollKey(), "z") << "F1 is nobody's key, heard or not";
+    }
+}
+
+TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
+    GameFolder folder;
+    InGameFolder inFolder(folder);
+    folder.write(kDescriptionsFileName, "mia: no\nmiami: Miami: the beach\nmain:\n");
+    SpeakingRig rig("x");
+    rig.console.printText("before", true);
+    rig.console.describe("miami");
+    rig.console.describe("main");     // no words for it
+    rig.console.describe("newyork");  // not in the file
+    rig.console.printText("$ 5", true);
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach", "$ 5"}));
+    folder.remove(kDescriptionsFileName);
+    rig.console.describe("miami");  // a missing file is no error
+    EXPECT_EQ(rig.lines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace contraband::test
