@@ -116,8 +116,7 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
         << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
         << ",\"status\":" << json::quote(run.status) << R"(,"wait":")"
         << waitName(g.console.declaredKeys().kind) << R"(","keys":)"
-        << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state) << "}\n";
-        << ",\"status\":" << json::quote(run.status) << ",\"state\":" << stateJson(g.state)
+        << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state)
         << ",\"spoken\":" << linesJson(run.spoken) << "}\n";
     return out.str();
 }

@@ -383,6 +383,7 @@ void Console::waitKey() {
 
 // The boxes on show count for a wait of chosen keys only, and only those of its keys.
 void Console::declareKeys(const KeyWait& wait) {
+    narrator_.keys(wait);
     declared_ = wait;
     boxesOfWait_.clear();
     if (wait.kind == WaitKind::Keys)

@@ -17,6 +17,32 @@ std::string characterName(char c) {
     return std::string(1, c);
 }
 
+// How a key is called: its character, or the name on its cap.
+std::string keyName(std::string_view key) {
+    if (key == kEnterKey) return "Enter";
+    if (key == kBackspaceKey) return "Backspace";
+    return key.size() == 1 ? characterName(key.front()) : std::string(key);
+}
+
+std::string keysText(const KeyWait& wait) {
+    switch (wait.kind) {
+        case WaitKind::None:
+            return {};
+        case WaitKind::AnyKey:
+            return "Any key to continue.";
+        case WaitKind::TypedNumber:
+            return "Type a number, then Enter.";
+        case WaitKind::TypedText:
+            return "Type, then Enter.";
+        case WaitKind::Keys:
+            break;
+    }
+    std::string text;
+    for (const DeclaredKey& key : wait.keys)
+        text += (text.empty() ? "" : " ") + keyName(key.key) + ", " + std::string(key.label) + ".";
+    return text;
+}
+
 }  // namespace
 
 void Narrator::setSink(SpeechSink* sink) {
@@ -27,8 +53,9 @@ void Narrator::setSink(SpeechSink* sink) {
 
 void Narrator::beginScreen() {
     if (!sink_) return;
-    line_.clear();
+    flush();
     screen_.clear();
+    keysSaid_.clear();
     interruptNext_ = true;
 }
 
@@ -54,6 +81,15 @@ void Narrator::flush() {
     line_.clear();
 }
 
+void Narrator::keys(const KeyWait& wait) {
+    if (!sink_ || wait.kind == WaitKind::None) return;
+    flush();
+    keys_ = keysText(wait);
+    if (keys_ == keysSaid_) return;
+    keysSaid_ = keys_;
+    speak(keys_, false);
+}
+
 void Narrator::typed(char c) {
     if (sink_) speak(characterName(c), false);
 }
@@ -73,6 +109,7 @@ void Narrator::repeat() {
     const std::vector<std::string> lines = screen_;
     screen_.clear();
     for (const std::string& line : lines) speak(line, true);
+    speak(keys_, false);
 }
 
 void Narrator::speak(std::string text, bool remember) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "platform/speech_sink.h"
 
 namespace contraband {
@@ -28,12 +29,17 @@ class Narrator {
     // A wait begins: the line printed so far (a prompt) is said now.
     void flush();
 
+    // A wait begins: the line printed so far is said, then the keys the wait
+    // takes ("t, Travel. h, Help."), unless the screen has just said the same.
+    void keys(const KeyWait& wait);
+
     // Typing into a line: each character is said, and what Backspace removed.
     void typed(char c);
     void erased(char c);
     void nothingToErase();
 
-    // The player asked to hear the screen again: everything said of it so far.
+    // The player asked to hear the screen again: everything said of it so far,
+    // and the keys of the wait on.
     void repeat();
 
   private:
@@ -43,6 +49,8 @@ class Narrator {
     std::string line_;                 // printed, not yet said
     std::vector<std::string> screen_;  // said since the screen began
     bool interruptNext_ = false;
+    std::string keys_;      // the keys of the wait on, as said
+    std::string keysSaid_;  // the keys last said on this screen
 };
 
 }  // namespace contraband

@@ -51,78 +51,88 @@ class SpokenGame : public ::testing::Test {
     Readings readings;
 };
 
+const std::string kCityKeys =
+    "t, Travel. h, Help. i, Inventory. q, Quit. d, Drugs. c, Cigs. o, Others. b, Beer.";
+const std::string kAnyKey = "Any key to continue.";
+
 TEST_F(SpokenGame, TheTitleTheMenuAndTheLogin) {
     const RunResult title = play("");
-    EXPECT_EQ(spoken(title), std::vector<std::string>{"Contraband. Press any key."});
+    EXPECT_EQ(spoken(title), (std::vector<std::string>{"Contraband.", kAnyKey}));
 
     const RunResult login = play(kPastTheTitle + "sSmith\\b\\r");
     const std::vector<std::string> lines = spoken(login);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "Buy low, sell high! Press any key.");
-    EXPECT_TRUE(lines[2].starts_with("Main menu: ")) << lines[2];
-    EXPECT_NE(lines[2].find("s, Start a game."), std::string::npos);
-    EXPECT_EQ(saidFrom(login, "Enter Your"),
-              (std::vector<std::string>{"Enter Your dealer's name ->", "S", "m", "i", "t", "h",
-                                        "removed h", "Dealer not Found...", "Dou you want SMIT",
-                                        "to be a new dealer? (y/n)"}));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "Buy low, sell high!");
+    EXPECT_TRUE(lines[4].starts_with("Main menu: ")) << lines[4];
+    EXPECT_EQ(lines[5], "s, Start a game. a, About. b, Best dealer. q, Quit.");
+    EXPECT_EQ(
+        saidFrom(login, "Enter Your"),
+        (std::vector<std::string>{"Enter Your dealer's name ->", "Type, then Enter.", "S", "m", "i",
+                                  "t", "h", "removed h", "Dealer not Found...", "Dou you want SMIT",
+                                  "to be a new dealer? (y/n)", "y, Yes. n, No."}));
 }
 
-TEST_F(SpokenGame, TheCityAMarketWithItsPricesAndAPurchase) {
+TEST_F(SpokenGame, TheCityWithItsKeysAMarketWithItsPricesAndAPurchase) {
     const RunResult city = play(kFirstGame);
     EXPECT_EQ(saidFrom(city, "Adding"),
               (std::vector<std::string>{"Adding SMITH to disk...",
                                         "Miami: a striped sun going down into the sea, pastel "
-                                        "hotels on the shore, palm trees over the beach."}));
+                                        "hotels on the shore, palm trees over the beach.",
+                                        kCityKeys}));
 
     const RunResult market = play(kFirstGame + "d");
     std::vector<std::string> prices{
-        "The drugs market. Prices from the top: p, Pot. m, Mescaline. "
-        "a, Acids. h, Hash. c, PCP. b, Buy. s, Sell. q, Leave."};
+        "The drugs market, prices from the top: Pot, Mescaline, Acids, Hash, PCP."};
     for (std::size_t item = 0; item < 5; ++item)
         prices.push_back("$" + formatNumber(float(market.state()["prices"][item].number())));
-    EXPECT_EQ(saidFrom(market, "The drugs market."), prices);
+    prices.push_back("b, Buy. s, Sell. q, Leave.");
+    EXPECT_EQ(saidFrom(market, "The drugs market"), prices);
 
     const RunResult bought = play(kFirstGame + "dbp1\\r");
     EXPECT_EQ(saidFrom(bought, "Which item"),
-              (std::vector<std::string>{"Which item ya wanna buy?", "You have 0 Oz of Pot",
-                                        "You have 100 $", "How many oz's ya wanna buy?", "1"}));
+              (std::vector<std::string>{
+                  "Which item ya wanna buy?", "p, Pot. m, Mescaline. a, Acids. h, Hash. c, PCP.",
+                  "You have 0 Oz of Pot", "You have 100 $", "How many oz's ya wanna buy?",
+                  "Type a number, then Enter.", "1", "b, Buy. s, Sell. q, Leave."}));
     EXPECT_EQ(bought.state()["holdings"][0].number(), 1);
 
     // A hundred oz cost more than 100 dollars: the message, then the question again.
     const RunResult tooMuch = play(kFirstGame + "dbp100\\rx");
     EXPECT_EQ(saidFrom(tooMuch, "Not enough"),
-              (std::vector<std::string>{"Not enough money...", "You have 0 Oz of Pot",
-                                        "You have 100 $", "How many oz's ya wanna buy?"}));
+              (std::vector<std::string>{"Not enough money...", kAnyKey, "You have 0 Oz of Pot",
+                                        "You have 100 $", "How many oz's ya wanna buy?",
+                                        "Type a number, then Enter."}));
 }
 
 TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
     const std::string shopped = kFirstGame + "dbp1\\rq";
     const RunResult travel = play(shopped + "t");
-    EXPECT_EQ(saidFrom(travel, "Travel to:"),
-              std::vector<std::string>{"Travel to: a, Miami. b, Tokyo. c, New York. d, "
-                                       "Montreal. Any other key stays."});
+    EXPECT_EQ(saidFrom(travel, "Travel to"),
+              (std::vector<std::string>{"Travel to another city, or any other key to stay.",
+                                        "a, Miami. b, Tokyo. c, New York. d, Montreal."}));
 
     const RunResult raid = play(shopped + "tb");
     EXPECT_EQ(saidFrom(raid, "Busted!"),
               (std::vector<std::string>{"Busted! A police car with its lights going in front of "
                                         "your building, behind police tape.",
                                         "The authorities are dishonest",
-                                        "They Took Half of your money"}));
+                                        "They Took Half of your money", kAnyKey}));
     const RunResult tokyo = play(shopped + "tbx");
-    EXPECT_EQ(saidFrom(tokyo, "Tokyo").size(), 1u) << "the city the journey arrived in";
+    EXPECT_EQ(saidFrom(tokyo, "Tokyo").size(), 2u) << "the city the journey arrived in";
+    EXPECT_EQ(spoken(tokyo).back(), kCityKeys);
 
     std::string journeys = shopped + "tbx";
     for (int i = 0; i < 19; ++i) journeys += i % 2 ? "tb" : "ta";
     const RunResult over = play(journeys + "tb");
     EXPECT_EQ(saidFrom(over, "You have made"),
               (std::vector<std::string>{"You have made the maximum number",
-                                        "of moves for this game..."}));
+                                        "of moves for this game...", kAnyKey}));
     const RunResult best = play(journeys + "tbxb");
     // The raid left less than 100 dollars: the richest record is SMITH's first.
     ASSERT_LT(best.state()["money"].number(), 100);
     EXPECT_EQ(saidFrom(best, "The best dealer"),
               (std::vector<std::string>{"The best dealer, under a trophy:", "SMITH", "Rank: Dealer",
-                                        "With", "100$"}));
+                                        "With", "100$", kAnyKey}));
 
     const RunResult closing = play(journeys + "tbxbxqx");
     EXPECT_EQ(closing.exit(), "quit");
@@ -130,6 +140,18 @@ TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
     ASSERT_FALSE(end.empty());
     EXPECT_NE(std::find(end.begin(), end.end(), "Stay out of trouble!"), end.end())
         << "the closing text screen is said too";
+}
+
+TEST_F(SpokenGame, F1SaysTheScreenAndItsKeysAgainWhereverItIsPressed) {
+    const RunResult market = play(kFirstGame + "d\\x00\\x3B");
+    const std::vector<std::string> lines = spoken(market);
+    ASSERT_GE(lines.size(), 14u);
+    const std::vector<std::string> twice(lines.end() - 14, lines.end());
+    EXPECT_TRUE(twice[0].starts_with("The drugs market")) << twice[0];
+    EXPECT_TRUE(std::equal(twice.begin(), twice.begin() + 7, twice.begin() + 7))
+        << "the market, its five prices and its keys, twice";
+    EXPECT_EQ(market.state()["pictureName"].string(), "drugs");
+    EXPECT_EQ(market.dump["tones"].size(), 0u) << "F1 is no market key: no refusal beep";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(ConsoleSpeech, LinesAreSaidWhenTheyEndAndAPromptWhenItsWaitBegins) {
     rig.console.printText("Press a key ", false);
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!How many batch of 100 acids ya wanna buy?",
                                                      "You have 100 $", "$-3"}));
-    rig.console.readKey();
+    rig.console.readKey({});
     EXPECT_EQ(rig.lines().back(), "Press a key");
     EXPECT_EQ(rig.lines().size(), 4u);
 }
@@ -56,14 +56,14 @@ TEST(ConsoleSpeech, LinesAreSaidWhenTheyEndAndAPromptWhenItsWaitBegins) {
 TEST(ConsoleSpeech, OnlyANewScreenCutsShortWhatIsStillBeingSaid) {
     SpeakingRig rig("ab");
     rig.console.printText("first", true);
-    rig.console.readKey();
+    rig.console.readKey({});
     rig.console.setTextWindow(21, 24);
     rig.console.clearTextWindow();  // a dialog's rows, not a new screen
     rig.console.printText("second", true);
     rig.console.clearScreen();
     rig.console.printText("third", true);
     rig.console.printText("fourth", true);
-    rig.console.readKey();
+    rig.console.readKey({});
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{"first", "second", "!third", "fourth"}));
 }
 
@@ -71,21 +71,41 @@ TEST(ConsoleSpeech, TypingIsEchoedAndBackspaceSaysWhatItRemoved) {
     SpeakingRig rig("\bA b\b\b\r");
     rig.console.printText("Name -> ", false);
     EXPECT_EQ(rig.console.inputText(), "A");
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"Name ->", "nothing to remove", "A", "space",
-                                                     "b", "removed b", "removed space"}));
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"Name ->", "Type, then Enter.", "nothing to remove", "A",
+                                        "space", "b", "removed b", "removed space"}));
 }
 
-TEST(ConsoleSpeech, F1SaysTheScreenAgainAndNeverReachesIt) {
-    SpeakingRig rig("\x00\x3B"s + "q" + "\x00\x3B"s);
+constexpr DeclaredKey kItemKeys[] = {{"p", "Pot"}, {"\r", "Done"}};
+
+TEST(ConsoleSpeech, EachWaitSaysItsKeysOnceOnAScreen) {
+    SpeakingRig rig("ppxyz");
+    rig.console.clearScreen();
+    rig.console.readKey(kItemKeys);
+    rig.console.readKey(kItemKeys);  // the same keys again: not said again
+    rig.console.waitKey();
+    rig.console.readKey(kItemKeys);  // other keys came between
+    rig.console.clearScreen();
+    rig.console.readKey(kItemKeys);  // a new screen
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!p, Pot. Enter, Done.", "Any key to continue.",
+                                        "p, Pot. Enter, Done.", "!p, Pot. Enter, Done."}));
+}
+
+TEST(ConsoleSpeech, F1SaysTheScreenAndItsKeysAgainAndNeverReachesIt) {
+    SpeakingRig rig("\x00\x3B"s + "p" + "\x00\x3B"s);
     rig.console.clearScreen();
     rig.console.printText("Which item?", true);
     rig.console.printText("Pick one ", false);
-    EXPECT_EQ(rig.console.readKey(), "q");
-    EXPECT_EQ(rig.lines(),
-              (std::vector<std::string>{"!Which item?", "Pick one", "!Which item?", "Pick one"}));
+    EXPECT_EQ(rig.console.readKey(kItemKeys), "p");
+    const std::vector<std::string> once{"!Which item?", "Pick one", "p, Pot. Enter, Done."};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(rig.lines(), twice);
     // The script ends at the wait after a last F1, as after any last key.
     EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
-    EXPECT_EQ(rig.lines().size(), 6u);
+    EXPECT_EQ(rig.lines().size(), 6u + 1 + 3);
+    EXPECT_EQ(rig.lines().back(), "Any key to continue.");
 }
 
 TEST(ConsoleSpeech, OtherKeysWithoutACharacterCodeStillArriveWhole) {
@@ -93,8 +113,8 @@ TEST(ConsoleSpeech, OtherKeysWithoutACharacterCodeStillArriveWhole) {
         ConsoleRig rig("\x00\x48\x00\x3B"s + "z");
         HeardLines heard;
         if (speaking) rig.console.setSpeech(&heard);
-        EXPECT_EQ(rig.console.readKey(), "\0"s);
-        EXPECT_EQ(rig.console.readKey(), "\x48");
+        EXPECT_EQ(rig.console.readKey({}), "\0"s);
+        EXPECT_EQ(rig.console.readKey({}), "\x48");
         EXPECT_EQ(rig.console.pollKey(), "z") << "F1 is nobody's key, heard or not";
     }
 }

@@ -22,7 +22,8 @@ namespace {
 using datagen::Picture;
 
 // Each picture with the line said when it is shown, for a player who cannot see
-// it: what it shows, and the words drawn on it.
+// it: what it shows, and the words drawn on it. The keys drawn on it are said
+// from the game's own tables at each wait.
 struct PictureFile {
     const char* name;
     Picture (*make)();
@@ -32,14 +33,13 @@ struct PictureFile {
 const PictureFile kPictures[] = {
     {"misc", datagen::makeMisc, nullptr},
     {"main", datagen::makeMainMenu,
-     "Main menu: a dealer waits under a street lamp in front of the city at night. "
-     "s, Start a game. a, About. b, Best dealer. q, Quit."},
+     "Main menu: a dealer waits under a street lamp in front of the city at night."},
     {"about", datagen::makeAbout,
      "About: You are a small-time dealer with $100 and a name to make. Travel between Miami, "
      "Tokyo, New York and Montreal. Prices change on every trip: buy low here, sell high there, "
      "in four markets: drugs, cigs, beer, others. The police raid one trip in eight. Your rank "
      "sets how many trips a game lasts; finish to be promoted. The richest dealer tops the "
-     "list. Press any key."},
+     "list."},
     {"miami", datagen::makeMiami,
      "Miami: a striped sun going down into the sea, pastel hotels on the shore, palm trees "
      "over the beach."},
@@ -53,37 +53,32 @@ const PictureFile kPictures[] = {
      "Montreal on an autumn evening: the mountain with its lit cross, the old port, the green "
      "bridge over the river, red maples."},
     {"drugs", datagen::makeDrugsMarket,
-     "The drugs market. Prices from the top: p, Pot. m, Mescaline. a, Acids. h, Hash. c, "
-     "PCP. b, Buy. s, Sell. q, Leave."},
+     "The drugs market, prices from the top: Pot, Mescaline, Acids, Hash, PCP."},
     {"cigs", datagen::makeCigsMarket,
-     "The cigs market. Prices from the top: e, Extra M. d, Delauriers. f, Flyers. m, "
-     "Margoros. c, Canals. b, Buy. s, Sell. q, Leave."},
+     "The cigs market, prices from the top: Extra M, Delauriers, Flyers, Margoros, Canals."},
     {"beer", datagen::makeBeerMarket,
-     "The beer market. Prices from the top: b, Back Slash. m, Motton. l, L'Ostie. w, Wild "
-     "Thing. b, Buy. s, Sell. q, Leave."},
+     "The beer market, prices from the top: Back Slash, Motton, L'Ostie, Wild Thing."},
     {"others", datagen::makeOthersMarket,
-     "The others market. Prices from the top: v, Vodka. g, Guns. a, Ammo. f, False Bills. b, "
-     "Buy. s, Sell. q, Leave."},
+     "The others market, prices from the top: Vodka, Guns, Ammo, False Bills."},
     {"hi", datagen::makeBestDealer, "The best dealer, under a trophy:"},
     {"fuck", datagen::makeRaid,
      "Busted! A police car with its lights going in front of your building, behind police "
      "tape."},
     {"ruined", datagen::makeRuined,
-     "Ruined: your last bills blow away under a grey sky. No money, no goods, no deal. Press "
-     "Enter."},
+     "Ruined: your last bills blow away under a grey sky. No money, no goods, no deal."},
     {"outro", datagen::makeOutro,
      "Thanks for playing: the road out of town into the sunset. Stay out of trouble, dealer."},
 };
 
 // The pieces of "misc" the game draws over other screens, and their lines.
 const datagen::Description kPieces[] = {
-    {"title", "Contraband. Press any key."},
-    {"slogan", "Buy low, sell high! Press any key."},
-    {"travel", "Travel to: a, Miami. b, Tokyo. c, New York. d, Montreal. Any other key stays."},
+    {"title", "Contraband."},
+    {"slogan", "Buy low, sell high!"},
+    {"travel", "Travel to another city, or any other key to stay."},
     {"help",
      "City keys: t, Travel. h, Help. i, Inventory. q, Quit. d, Drugs. c, Cigs. o, Others. b, "
-     "Beer. Press any key."},
-    {"quit", "Quit game? y, Yes. n, No."},
+     "Beer."},
+    {"quit", "Quit game?"},
 };
 
 }  // namespace
