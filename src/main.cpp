@@ -111,13 +111,8 @@ int run(Options options) {
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
         const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
-<<<<<<< HEAD
-                               headless->status()};
-        if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
-=======
                                headless->status(), spoken.lines()};
-        if (!writeDump(*options.dumpPrefix, g, record)) {
->>>>>>> b78539d (The console says what the screens show: printed lines once and in order, prompts at their wait, typing echoed, F1 for the screen again; each picture and panel has a line of description from the data generator; the headless dump lists what was said)
+        if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;
         }
