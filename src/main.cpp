@@ -17,6 +17,7 @@
 #include "headless/headless_platform.h"
 #include "headless/speech_log.h"
 #include "platform/clocks.h"
+#include "presentation/picture_descriptions.h"
 #include "registry/dealer_file.h"
 #include "replay/recorded_games.h"
 #include "sdl/window_module.h"
@@ -72,7 +73,8 @@ bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& r
 }
 
 int run(Options options) {
-    RecordedGames recorded({kDealerFileName, kDealerFileKind, {".000", ".plt"}});
+    RecordedGames recorded(
+        {kDealerFileName, kDealerFileKind, {".000", ".plt", kDescriptionsFileName}});
     std::string error;
     if (const auto failure = recorded.open(options.replayPath, options.recordPath, error);
         failure != RecordedGames::Failure::None) {
