@@ -1,31 +1,12 @@
 #include "presentation/picture_descriptions.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_read.h"
 
 namespace contraband {
 namespace {
 
 // A few dozen short lines; anything larger is not the game's file.
-constexpr std::size_t kLargestFile = 64 * 1024;
-
-// Opened without blocking and read only when it is a plain file of a sane size:
-// a pipe or a device in its place must not stall the game.
-std::string readSmallFile(const char* path) {
-    std::string text;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return text;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::size_t>(info.st_size) <= kLargestFile) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        const ssize_t got = ::read(fd, text.data(), text.size());
-        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    }
-    ::close(fd);
-    return text;
-}
+constexpr FileKind kDescriptionsFile{"descriptions file", 64 * 1024};
 
 }  // namespace
 
@@ -46,7 +27,9 @@ std::string findDescription(std::string_view text, std::string_view name) {
 }
 
 std::string pictureDescription(std::string_view name) {
-    return findDescription(readSmallFile(kDescriptionsFileName), name);
+    // A file that cannot be read costs the lines, never the game.
+    return findDescription(
+        readWholeFile(kDescriptionsFileName, kDescriptionsFile).bytes.value_or(""), name);
 }
 
 }  // namespace contraband
