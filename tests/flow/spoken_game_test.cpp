@@ -38,7 +38,7 @@ class SpokenGame : public ::testing::Test {
     SpokenGame() {
         // A raid on the first journey takes half the money; nineteen quiet
         // journeys follow, and the next one ends the game with a promotion.
-        readings.rankCode().prices().journey(5);
+        readings.rankCode().prices().journey(RaidOutcome::MoneyHalved);
         for (int i = 0; i < 19; ++i) readings.journey(kNoRaid);
         readings.rankCode();
     }
