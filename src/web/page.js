@@ -1,9 +1,10 @@
 // The page around the game: loading with its progress, the first "press a key",
-// keys from the canvas, the picture's scaling, full screen, mute, the dealer
-// file to download or load (with one undo), and the end of the program with a
-// way to start again.
+// keys from the canvas, presses on the picture, the typed line through the
+// device's keyboard, the keys of the wait as buttons, the picture's scaling,
+// full screen, mute, the dealer file to download or load (with one undo), and
+// the end of the program with a way to start again.
 import {describeProblem, dealerFileProblem, sizeProblem} from './dealer_file.js';
-import {isFullscreenToggle, keyBytes} from './keys.js';
+import {characterByte, isFullscreenToggle, isMuteToggle, keyBytes} from './keys.js';
 import {Downloads, UnusableFile} from './loader.js';
 import {drawScaled, kScalings, pictureSize} from './scaling.js';
 
@@ -24,6 +25,8 @@ const downloadButton = document.getElementById('download');
 const uploadButton = document.getElementById('upload');
 const undoButton = document.getElementById('undo');
 const uploadFile = document.getElementById('upload-file');
+const typing = document.getElementById('typing');
+const keyRow = document.getElementById('keys');
 // The game draws its own pixels here; the canvas on the page shows them scaled.
 const picture = document.createElement('canvas');
 picture.width = 320;
@@ -32,6 +35,9 @@ let lastError = ''; // the last error told in the note
 let lastReport = ''; // the last error the game reported
 let noteTimer = null;
 let undoBytes = null;
+let wait = {kind: 'none', keys: [], boxes: []}; // the game's wait (runtime.js)
+let touching = false; // the last press on the picture came from a finger or a pen
+let rowShows = ''; // the wait whose keys the row of buttons shows
 
 // A note clears itself; the same error is not told twice in a row.
 function say(text, {error = false} = {}) {
@@ -146,7 +152,10 @@ async function undoLoad() {
 // key is not the game's, and it starts the sound.
 function dismissStart(event) {
   if (start.hidden || !Module.web) return false;
-  if (![canvas, document.body, document.documentElement, start].includes(event.target)) return false;
+  if (![canvas, document.body, document.documentElement].includes(event.target) &&
+      !start.contains(event.target)) {
+    return false;
+  }
   if (event.type === 'keydown' && (isFullscreenToggle(event) || event.key.length > 1 &&
       ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'Tab'].includes(event.key))) {
     return false;
@@ -158,28 +167,173 @@ function dismissStart(event) {
   return true;
 }
 
+// The page's own shortcuts, wherever the focus is: full screen and mute.
+function pageShortcut(event) {
+  if (isFullscreenToggle(event)) {
+    if (!event.repeat) toggleFullscreen();
+  } else if (isMuteToggle(event)) {
+    if (!event.repeat && Module.web) toggleMuted();
+  } else {
+    return false;
+  }
+  event.preventDefault();
+  return true;
+}
+
 window.addEventListener('keydown', (event) => {
-  if (dismissStart(event)) event.stopImmediatePropagation();
+  if (dismissStart(event) || pageShortcut(event)) event.stopImmediatePropagation();
 }, {capture: true});
 start.addEventListener('pointerdown', dismissStart);
 canvas.addEventListener('keydown', (event) => {
-  if (isFullscreenToggle(event)) {
-    event.preventDefault();
-    if (!event.repeat) toggleFullscreen();
-    return;
-  }
   const bytes = keyBytes(event);
   if (!bytes || !Module.web) return;
   event.preventDefault();
   Module.web.pressKey(bytes);
 });
-canvas.addEventListener('pointerdown', () => {
+
+// ---- Presses on the picture ----
+// A press goes through the same letterbox as the picture: the canvas is the
+// picture, so its place on the page gives the point of the 320x200 picture.
+function picturePoint(event) {
+  const rect = canvas.getBoundingClientRect();
+  const x = ((event.clientX - rect.left) * 320) / rect.width;
+  const y = ((event.clientY - rect.top) * 200) / rect.height;
+  return x >= 0 && x < 320 && y >= 0 && y < 200 ? {x, y} : null;
+}
+
+function isTypedLine() {
+  return wait.kind === 'number' || wait.kind === 'text';
+}
+
+// Where the game's keys come from: the canvas, or at a typed line for a
+// player on a touch screen the input that brings up the device's keyboard.
+function focusGame() {
+  if (isTypedLine() && touching) typing.focus();
+  else canvas.focus();
+}
+
+// Mouse, finger and pen alike: the game makes the press a key. At a typed line
+// a press brings up the keyboard instead (on the click, which a phone lets
+// open it).
+canvas.addEventListener('pointerdown', (event) => {
+  if (!event.isPrimary || event.button !== 0 || !Module.web) return;
+  touching = event.pointerType !== 'mouse';
+  Module.web.resumeAudio();
+  if (isTypedLine()) return;
   canvas.focus();
-  if (Module.web) Module.web.resumeAudio();
+  const point = picturePoint(event);
+  if (point) Module.web.pressAt(point.x, point.y);
 });
+canvas.addEventListener('mousedown', (event) => {
+  if (isTypedLine()) event.preventDefault(); // the keyboard stays up
+});
+canvas.addEventListener('click', () => {
+  if (isTypedLine()) typing.focus();
+});
+// The pointer shows where a box is a key.
+canvas.addEventListener('pointermove', (event) => {
+  const point = picturePoint(event);
+  canvas.classList.toggle('over-key', Boolean(point) && wait.boxes.some((box) =>
+    point.x >= box.x1 && point.x < box.x2 + 1 && point.y >= box.y1 && point.y < box.y2 + 1));
+});
+// A click on the page's background gives the keys back to the game.
+document.addEventListener('click', (event) => {
+  if ([document.body, document.documentElement, stage, keyRow,
+    document.getElementById('frame'), document.getElementById('controls')]
+    .includes(event.target)) focusGame();
+});
+
+// ---- The typed line through the device's keyboard ----
+// What is typed into the input goes to the game as keys: what was added, and
+// a Backspace for each character taken away.
+let typed = '';
+typing.addEventListener('input', (event) => {
+  if (event.isComposing || !Module.web) return;
+  const now = typing.value;
+  let same = 0;
+  while (same < typed.length && same < now.length && typed[same] === now[same]) ++same;
+  const bytes = Array(typed.length - same).fill(8);
+  for (const character of now.slice(same)) {
+    const byte = characterByte(character);
+    if (byte !== null) bytes.push(byte);
+  }
+  typed = now;
+  if (bytes.length > 0) Module.web.pressKey(bytes);
+});
+typing.addEventListener('compositionend', () => typing.dispatchEvent(new Event('input')));
+typing.addEventListener('keydown', (event) => {
+  if (!Module.web || event.isComposing) return;
+  // Enter ends the line; Backspace with nothing left in the input still
+  // reaches the game's line.
+  if (event.key === 'Enter' || (event.key === 'Backspace' && typing.value === '')) {
+    event.preventDefault();
+    Module.web.pressKey([event.key === 'Enter' ? 13 : 8]);
+  }
+});
+
+// ---- The wait's keys as buttons ----
+const kKeyNames = {13: 'Enter', 8: 'Backspace'};
+
+function keyButton(key, label, press) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  const cap = kKeyNames[key] ? null : String.fromCharCode(key);
+  if (cap && cap.trim()) {
+    const kbd = document.createElement('kbd');
+    kbd.textContent = cap;
+    button.append(kbd, ` ${label}`);
+  } else {
+    button.textContent = label;
+  }
+  button.setAttribute('aria-keyshortcuts', kKeyNames[key] || cap);
+  // A press here leaves the focus where it was: the device's keyboard stays up.
+  button.addEventListener('mousedown', (event) => event.preventDefault());
+  button.addEventListener('click', press);
+  return button;
+}
+
+function showKeys() {
+  const buttons = wait.keys.map(({key, label}) => keyButton(key, label, () => {
+    if (key === 8) typed = typing.value = typing.value.slice(0, -1);
+    Module.web.pressKey([key]);
+  }));
+  if (isTypedLine()) {
+    const keyboard = keyButton(0, 'Keyboard', () => {
+      touching = true;
+      typing.focus();
+    });
+    keyboard.removeAttribute('aria-keyshortcuts');
+    buttons.unshift(keyboard);
+  }
+  keyRow.replaceChildren(...buttons);
+}
+
+// Between two waits the buttons of the last stay: a press on one counts for
+// the next wait, as a key typed ahead does.
+function onWait(next) {
+  wait = next;
+  if (next.kind === 'none') return;
+  const shows = JSON.stringify([next.kind, next.keys]);
+  if (shows !== rowShows) {
+    rowShows = shows;
+    showKeys();
+  }
+  if (isTypedLine()) {
+    typed = typing.value = '';
+    typing.inputMode = next.kind === 'number' ? 'decimal' : 'text';
+    if (touching || document.activeElement === typing) typing.focus();
+  } else if (document.activeElement === typing) {
+    canvas.focus();
+  }
+}
+
 document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
-muteButton.addEventListener('click', () => {
+function toggleMuted() {
   setMuted(muteButton.getAttribute('aria-pressed') !== 'true');
+}
+
+muteButton.addEventListener('click', () => {
+  toggleMuted();
   canvas.focus();
 });
 downloadButton.addEventListener('click', downloadDealers);
@@ -232,6 +386,7 @@ window.Module = {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   },
   onPresent: showPicture,
+  onWait,
   onGameSaved: () => offerUndo(null),
   onGameEnd: showEnd,
   onAbort: (what) => showEnd(String(what || 'a fault in the program')),

@@ -18,6 +18,13 @@ Module.web = (() => {
   const kRestSeconds = 1;
 
   const keys = [];
+  // Presses on the picture not yet taken by a wait, as y * 320 + x.
+  const presses = [];
+  // The wait on, as the game declared it: its kind ('none', 'keys', 'any',
+  // 'number', 'text'), its keys [{key, label}] (key: the byte it sends) and
+  // the boxes on the picture that send them [{key, x1, y1, x2, y2}].
+  let wait = {kind: 'none', keys: [], boxes: []};
+  let declaring = wait;
   let wakeUp = null;
   let firstPicture = false;
   const readings = [];
@@ -256,6 +263,29 @@ Module.web = (() => {
     },
     discardKeys() {
       keys.length = 0;
+      presses.length = 0;
+    },
+    keysWaiting() {
+      return keys.length;
+    },
+    pushKey(key) {
+      keys.push(key);
+    },
+    takePress() {
+      return presses.length > 0 ? presses.shift() : -1;
+    },
+    declareWait(kind) {
+      declaring = {kind, keys: [], boxes: []};
+    },
+    declareKey(key, label) {
+      declaring.keys.push({key, label});
+    },
+    declareBox(key, x1, y1, x2, y2) {
+      declaring.boxes.push({key, x1, y1, x2, y2});
+    },
+    declared() {
+      wait = declaring;
+      if (Module.onWait) Module.onWait(wait);
     },
     startTone(hertz, seconds) {
       const at = now();
@@ -304,6 +334,15 @@ Module.web = (() => {
       resumeAudio();
       keys.push(...bytes);
       if (wakeUp) wakeUp();
+    },
+    // A press at (x, y) of the 320x200 picture: the game makes it a key.
+    pressAt(x, y) {
+      resumeAudio();
+      presses.push(Math.floor(y) * 320 + Math.floor(x));
+      if (wakeUp) wakeUp();
+    },
+    wait() {
+      return wait;
     },
     resumeAudio,
     setMuted(muted) {

@@ -13,6 +13,15 @@
 EM_JS(void, web_present, (const std::uint8_t* rgba, int width, int height),
       { Module.web.present(rgba, width, height); });
 EM_JS(int, web_take_key, (), { return Module.web.takeKey(); });
+EM_JS(int, web_keys_waiting, (), { return Module.web.keysWaiting(); });
+EM_JS(void, web_push_key, (int key), { Module.web.pushKey(key); });
+EM_JS(int, web_take_press, (), { return Module.web.takePress(); });
+EM_JS(void, web_declare_wait, (const char* kind), { Module.web.declareWait(UTF8ToString(kind)); });
+EM_JS(void, web_declare_key, (int key, const char* label),
+      { Module.web.declareKey(key, UTF8ToString(label)); });
+EM_JS(void, web_declare_box, (int key, int x1, int y1, int x2, int y2),
+      { Module.web.declareBox(key, x1, y1, x2, y2); });
+EM_JS(void, web_declared, (), { Module.web.declared(); });
 EM_JS(void, web_discard_keys, (), { Module.web.discardKeys(); });
 EM_JS(void, web_start_tone, (double hertz, double seconds),
       { Module.web.startTone(hertz, seconds); });
@@ -33,6 +42,24 @@ namespace contraband {
 namespace {
 
 constexpr const char* kGameFolder = "/game";
+// A press comes from the page as y * 320 + x in the 320x200 picture.
+constexpr int kPressRow = 320;
+
+const char* kindName(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::Keys:
+            return "keys";
+        case WaitKind::AnyKey:
+            return "any";
+        case WaitKind::TypedNumber:
+            return "number";
+        case WaitKind::TypedText:
+            return "text";
+        case WaitKind::None:
+            break;
+    }
+    return "none";
+}
 
 }  // namespace
 
@@ -62,10 +89,36 @@ void WebPlatform::present(const Frame& frame) {
     web_present(rgba_.data(), shown_.width(), shown_.height());
 }
 
+void WebPlatform::declareKeys(const KeyWait& wait) {
+    wait_ = wait;
+    web_declare_wait(kindName(wait.kind));
+    for (const DeclaredKey& key : wait.keys)
+        if (key.key.size() == 1)
+            web_declare_key(static_cast<unsigned char>(key.key.front()),
+                            std::string(key.label).c_str());
+    for (const KeyBox& box : wait.boxes)
+        web_declare_box(static_cast<unsigned char>(box.key), box.x1, box.y1, box.x2, box.y2);
+    web_declared();
+    sendPresses();
+}
+
+// A press on the picture is the key of the box under it, or the key the wait
+// wants on a screen without boxes, as in the window. A press made ahead, while
+// the game draws or a key is still unread, counts for the wait that comes next.
+void WebPlatform::sendPresses() {
+    while (wait_.kind != WaitKind::None && web_keys_waiting() == 0) {
+        const int press = web_take_press();
+        if (press < 0) return;
+        if (const auto key = keyOfPress(wait_, press % kPressRow, press / kPressRow))
+            web_push_key(*key);
+    }
+}
+
 // A save reaches the browser's storage before the game takes another key, so
 // a player who sees the game go on can close the tab without losing it.
 std::optional<std::uint8_t> WebPlatform::pollKeyByte() {
     storeDealerFile();
+    sendPresses();
     const int key = web_take_key();
     if (key < 0) return std::nullopt;
     return static_cast<std::uint8_t>(key);

@@ -20,6 +20,9 @@ class WebPlatform final : public Platform {
 
     void present(const Frame& frame) override;
     void showStatus(std::string_view status) override;
+    // The page shows the wait's keys as buttons, opens the on-screen keyboard
+    // for a typed line, and turns presses on the picture into keys.
+    void declareKeys(const KeyWait& wait) override;
     std::optional<std::uint8_t> pollKeyByte() override;
     // A player can always press another key, and a page is never closed from
     // inside: closing the tab ends everything at once.
@@ -38,9 +41,11 @@ class WebPlatform final : public Platform {
 
   private:
     void storeDealerFile();
+    void sendPresses();
 
     ShownFrame shown_;
     std::vector<std::uint8_t> rgba_;
+    KeyWait wait_;  // the keys of the wait on: a press on the picture sends one of them
 };
 
 }  // namespace contraband

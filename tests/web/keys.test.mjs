@@ -19,8 +19,6 @@ test('keys give the character codes and scan codes the game reads', () => {
     [keydown('~'), [126]],
     [keydown('Enter'), [13]],
     [keydown('Backspace'), [8]],
-    [keydown('Tab'), [9]],
-    [keydown('Escape'), [27]],
     [keydown('ArrowUp'), [0, 0x48]],
     [keydown('ArrowLeft'), [0, 0x4b]],
     [keydown('Home'), [0, 0x47]],
@@ -28,8 +26,6 @@ test('keys give the character codes and scan codes the game reads', () => {
     [keydown('Delete'), [0, 0x53]],
     [keydown('F1'), [0, 0x3b]],
     [keydown('F10'), [0, 0x44]],
-    [keydown('F11'), [0, 0x85]],
-    [keydown('F12'), [0, 0x86]],
     // AltGr reaches some characters through Ctrl and Alt together.
     [keydown('@', {ctrlKey: true, altKey: true, altGraph: true}), [64]],
   ];
@@ -38,6 +34,13 @@ test('keys give the character codes and scan codes the game reads', () => {
 
 test('keys the game does not take stay the browser\'s', () => {
   const cases = [
+    // The browser's own: moving between controls, full screen, reload, tools.
+    keydown('Tab'),
+    keydown('Tab', {shiftKey: true}),
+    keydown('Escape'),
+    keydown('F5'),
+    keydown('F11'),
+    keydown('F12'),
     keydown('Shift'),
     keydown('Dead'),
     keydown('é'),

@@ -25,12 +25,14 @@ export function servePage(folder = path.join(root, 'build-web')) {
 }
 
 // A browser with its own profile folder: the same folder again is the same
-// browser started again, with what it stored.
-export async function openBrowser(profile, viewport = {width: 1024, height: 800}) {
+// browser started again, with what it stored. `device` adds to the screen, as
+// a phone's touch screen and pixel density.
+export async function openBrowser(profile, viewport = {width: 1024, height: 800}, device = {}) {
   return chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
     headless: true,
     viewport,
+    ...device,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
