@@ -38,6 +38,9 @@ let undoBytes = null;
 let wait = {kind: 'none', keys: [], boxes: []}; // the game's wait (runtime.js)
 let touching = false; // the last press on the picture came from a finger or a pen
 let rowShows = ''; // the wait whose keys the row of buttons shows
+// The press on the picture going on began at a typed line: it brings up the
+// keyboard (a press that chose an item is not also one on the line it asks for).
+let pressForKeyboard = false;
 
 // A note clears itself; the same error is not told twice in a row.
 function say(text, {error = false} = {}) {
@@ -219,16 +222,27 @@ canvas.addEventListener('pointerdown', (event) => {
   if (!event.isPrimary || event.button !== 0 || !Module.web) return;
   touching = event.pointerType !== 'mouse';
   Module.web.resumeAudio();
-  if (isTypedLine()) return;
+  pressForKeyboard = isTypedLine();
+  if (pressForKeyboard) return;
   canvas.focus();
   const point = picturePoint(event);
   if (point) Module.web.pressAt(point.x, point.y);
 });
 canvas.addEventListener('mousedown', (event) => {
-  if (isTypedLine()) event.preventDefault(); // the keyboard stays up
+  if (pressForKeyboard) event.preventDefault(); // the keyboard stays up
 });
+// A phone shows its keyboard for a focus made by the player's own tap: an
+// input focused before, by the game's wait, is focused again.
+function openKeyboard() {
+  touching = true;
+  typing.blur();
+  typing.focus();
+}
+
 canvas.addEventListener('click', () => {
-  if (isTypedLine()) typing.focus();
+  if (!pressForKeyboard || !isTypedLine()) return;
+  if (touching) openKeyboard();
+  else typing.focus();
 });
 // The pointer shows where a box is a key.
 canvas.addEventListener('pointermove', (event) => {
@@ -274,18 +288,19 @@ typing.addEventListener('keydown', (event) => {
 // ---- The wait's keys as buttons ----
 const kKeyNames = {13: 'Enter', 8: 'Backspace'};
 
-function keyButton(key, label, press) {
+// A button that does `press`; with the game's `key` it shows the key's cap.
+function keyButton(label, press, key = null) {
   const button = document.createElement('button');
   button.type = 'button';
-  const cap = kKeyNames[key] ? null : String.fromCharCode(key);
-  if (cap && cap.trim()) {
+  const cap = key === null || kKeyNames[key] ? '' : String.fromCharCode(key);
+  if (cap.trim()) {
     const kbd = document.createElement('kbd');
     kbd.textContent = cap;
     button.append(kbd, ` ${label}`);
   } else {
     button.textContent = label;
   }
-  button.setAttribute('aria-keyshortcuts', kKeyNames[key] || cap);
+  if (key !== null) button.setAttribute('aria-keyshortcuts', kKeyNames[key] || cap);
   // A press here leaves the focus where it was: the device's keyboard stays up.
   button.addEventListener('mousedown', (event) => event.preventDefault());
   button.addEventListener('click', press);
@@ -293,18 +308,11 @@ function keyButton(key, label, press) {
 }
 
 function showKeys() {
-  const buttons = wait.keys.map(({key, label}) => keyButton(key, label, () => {
+  const buttons = wait.keys.map(({key, label}) => keyButton(label, () => {
     if (key === 8) typed = typing.value = typing.value.slice(0, -1);
     Module.web.pressKey([key]);
-  }));
-  if (isTypedLine()) {
-    const keyboard = keyButton(0, 'Keyboard', () => {
-      touching = true;
-      typing.focus();
-    });
-    keyboard.removeAttribute('aria-keyshortcuts');
-    buttons.unshift(keyboard);
-  }
+  }, key));
+  if (isTypedLine()) buttons.unshift(keyButton('Keyboard', openKeyboard));
   keyRow.replaceChildren(...buttons);
 }
 
