@@ -54,8 +54,7 @@ TEST_F(Installed, EveryFileIsInItsPlaceUnderThePrefix) {
           "lib/games/contraband/contraband-window.so", "share/contraband/misc.000",
           "share/contraband/misc.plt", "share/contraband/outro2.000",
           "share/contraband/keyboxes.txt", "share/contraband/descriptions.txt",
-          "share/applications/contraband.desktop",
-          "share/icons/hicolor/32x32/apps/contraband.png",
+          "share/applications/contraband.desktop", "share/icons/hicolor/32x32/apps/contraband.png",
           "share/icons/hicolor/256x256/apps/contraband.png", "share/man/man6/contraband.6.gz",
           "share/metainfo/io.github.contraband_game.contraband.metainfo.xml",
           "share/doc/contraband/copyright", "share/doc/contraband/changelog.gz"})
