@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "sdl/sdl_quiet.h"
 #include "sdl/sdl_screen.h"
 #include "sdl/sdl_tones.h"
+#include "sdl/video_driver.h"
 
 namespace contraband {
 namespace {
@@ -40,16 +40,6 @@ struct SdlSession {
     bool verbose;
     bool started = false;
 };
-
-// Without a display SDL may settle on a driver that shows nothing and wait
-// there for keys that never come. A driver asked for by name is taken on trust.
-bool hasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 class SdlPlatform final : public Platform {
   public:
@@ -188,17 +178,13 @@ void SdlPlatform::handle(const SDL_Event& event) {
 }  // namespace
 
 std::unique_ptr<Platform> makeSdlPlatform(const WindowControls& controls, std::string& error) {
-    if (!hasDisplay()) {
-        error =
-            "no display to open the game's window on (DISPLAY is not set); "
-            "--headless runs the game without one";
-        return nullptr;
-    }
+    if (!chooseVideoDriver(error)) return nullptr;
     auto session = std::make_unique<SdlSession>(controls.verbose);
     if (!session->started) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
+    if (!videoDriverShows(error)) return nullptr;
     const QuietStderr quiet(controls.verbose);
     auto screen = SdlScreen::open(controls.settings, error);
     if (!screen) return nullptr;
