@@ -7,9 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "flow/screens.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
-#include "presentation/program_end.h"
 #include "replay/replay_platform.h"
 #include "support/readings.h"
 
@@ -55,15 +54,12 @@ void fullGame(benchmark::State& state) {
         std::ofstream("dealers.dat", std::ios::trunc).flush();
         ReplayPlatform platform(std::make_unique<HeadlessPlatform>(std::vector<std::uint8_t>{}, 0),
                                 recording, Pace::AtOnce);
-        ClockSeededRandom random([&platform] { return platform.timeOfDay(); });
-        auto g = std::make_unique<Game>(platform, random);
-        try {
-            runGame(*g);
-        } catch (const ProgramEnd&) {
-        }
-        if (g->state.pictureName != "main") state.SkipWithError("the game did not reach its end");
-        if (g->state.money != 25) state.SkipWithError("the raids did not halve the money twice");
-        benchmark::DoNotOptimize(g->state.money);
+        GameSession session(platform);
+        session.play();
+        const GameState& end = session.game().state;
+        if (end.pictureName != "main") state.SkipWithError("the game did not reach its end");
+        if (end.money != 25) state.SkipWithError("the raids did not halve the money twice");
+        benchmark::DoNotOptimize(end.money);
     }
     fs::current_path(previous);
     fs::remove_all(folder);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/game.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "presentation/number_format.h"
 
@@ -25,8 +25,8 @@ BENCHMARK(formatReal);
 // A full window of text with scrolling: the inventory and the trade dialogs at their busiest.
 void printAndScroll(benchmark::State& state) {
     HeadlessPlatform platform({}, 0);
-    ClockSeededRandom random([] { return 0.0; });
-    Game g(platform, random);
+    GameSession session(platform);
+    Game& g = session.game();
     g.console.setScreenMode(ScreenMode::Graphics320);
     for (auto _ : state) {
         for (int line = 0; line < 25; ++line)
@@ -50,10 +50,12 @@ void showPictureWithPalette(benchmark::State& state) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     HeadlessPlatform platform({}, 0);
-    ClockSeededRandom random([] { return 0.0; });
-    Game g(platform, random);
-    g.state.pictureName = "bench";
-    for (auto _ : state) g.pictures.showPictureWithPalette();
+    GameSession session(platform);
+    session.game().state.pictureName = "bench";
+    const Ending end = session.play([&state](Game& g) {
+        for (auto _ : state) g.pictures.showPictureWithPalette();
+    });
+    if (end.kind != Ending::Kind::Quit) state.SkipWithError(end.error.c_str());
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/game.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "trading/catalogue.h"
 #include "trading/prices.h"
@@ -13,8 +13,8 @@ namespace {
 
 void BM_RollPrices(benchmark::State& run) {
     HeadlessPlatform platform({}, 36000.0);
-    ClockSeededRandom random([&] { return platform.timeOfDay(); });
-    Game g(platform, random);
+    GameSession session(platform);
+    Game& g = session.game();
     for (auto _ : run) {
         rollPrices(g);
         benchmark::DoNotOptimize(g.state.prices);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A returning dealer gets a key for the welcome; a new one says yes.
     auto game = std::make_unique<fuzz::ScriptedGame>(typedName(firstName) + "\ryx");
-    fuzz::runToEnd([&] { loginDealer(game->g); });
+    game->runToEnd([&] { loginDealer(game->g); });
     fuzz::writeFile(kDealerFileName, old);
     findBestDealer(game->g);
     checkSaveOnTop(game->g, old);

@@ -59,8 +59,8 @@ std::string readFile(const char* name) {
 
 ScriptedGame::ScriptedGame(std::string_view keys, bool graphicsMode)
     : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 36000.0),
-      random([this] { return platform.timeOfDay(); }),
-      g(platform, random) {
+      session(platform),
+      g(session.game()) {
     if (graphicsMode) g.console.setScreenMode(ScreenMode::Graphics320);
 }
 

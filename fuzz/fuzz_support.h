@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
-#include "game/random.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "platform/file_replace.h"
-#include "presentation/program_end.h"
 
 namespace contraband::fuzz {
 
@@ -26,25 +24,23 @@ inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A game in the 320x200 mode on the given keys. Kept off the stack: the display is large.
+// A game in the 320x200 mode on the given keys, with its clock fixed.
 class ScriptedGame {
   public:
     explicit ScriptedGame(std::string_view keys, bool graphicsMode = true);
 
-    HeadlessPlatform platform;
-    ClockSeededRandom random;
-    Game g;
-};
-
-// Runs `step` to its end; a script that runs out of keys or a stop on a
-// damaged file is how a game on arbitrary input ends, not a fault.
-template <typename Step>
-void runToEnd(Step&& step) {
-    try {
-        step();
-    } catch (const ProgramEnd&) {
+    // Runs `step` through the game's front door to its end; a script that runs
+    // out of keys or a stop on a damaged file is how a game on arbitrary input
+    // ends, not a fault.
+    template <typename Step>
+    void runToEnd(Step&& step) {
+        session.play([&](Game&) { step(); });
     }
-}
+
+    HeadlessPlatform platform;
+    GameSession session;
+    Game& g;
+};
 
 // The replacement's system calls without waiting for the disk: a scratch folder
 // needs no durability, and a fuzzer needs its speed.

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto game = std::make_unique<fuzz::ScriptedGame>("");
     Game& g = game->g;
     g.state.pictureName = "fz";
-    fuzz::runToEnd([&] {
+    game->runToEnd([&] {
         switch (data[0] % 7) {
             case 0:
                 return g.pictures.showPicture();

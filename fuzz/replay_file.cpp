@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "flow/screens.h"
 #include "fuzz_support.h"
 #include "replay/replay_platform.h"
 
@@ -33,12 +32,10 @@ struct ReplayedGame {
     explicit ReplayedGame(Recording recording)
         : platform(std::make_unique<HeadlessPlatform>(std::vector<std::uint8_t>{}, 36000.0),
                    std::move(recording), Pace::AtOnce),
-          random([this] { return platform.timeOfDay(); }),
-          g(platform, random) {}
+          session(platform) {}
 
     ReplayPlatform platform;
-    ClockSeededRandom random;
-    Game g;
+    GameSession session;
 };
 
 }  // namespace
@@ -59,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.carriesDealerFile() || r.dealerFile)
         fuzz::writeFile("dealers.dat", r.dealerFile.value_or(""));
     auto game = std::make_unique<ReplayedGame>(std::move(*loaded.recording));
-    fuzz::runToEnd([&] { runGame(game->g); });
+    game->session.play();
     return 0;
 }

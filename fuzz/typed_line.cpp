@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Start low on the screen, so that lines wrap and scroll the window.
     game->g.console.setTextWindow(20, 24);
     game->g.console.locate(24, 30);
-    fuzz::runToEnd([&] { game->g.console.inputNumber(); });
+    game->runToEnd([&] { game->g.console.inputNumber(); });
     game = std::make_unique<fuzz::ScriptedGame>(keys);
-    fuzz::runToEnd([&] { game->g.console.inputText(); });
+    game->runToEnd([&] { game->g.console.inputText(); });
     return 0;
 }

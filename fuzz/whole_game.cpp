@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "flow/screens.h"
 #include "fuzz_support.h"
 #include "registry/dealer_file.h"
 
@@ -26,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::enterScratchFolder(true);
     fuzz::writeFile(kDealerFileName, kDealers);
     auto game = std::make_unique<fuzz::ScriptedGame>(fuzz::textOf(data, size), false);
-    fuzz::runToEnd([&] { runGame(game->g); });
+    game->session.play();
     return 0;
 }

@@ -13,7 +13,7 @@
 #include "app/options.h"
 #include "app/screenshots.h"
 #include "app/settings_file.h"
-#include "flow/screens.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "headless/speech_log.h"
 #include "platform/clocks.h"
@@ -24,15 +24,6 @@
 
 namespace contraband {
 namespace {
-
-ProgramEnd play(Game& g) {
-    try {
-        runGame(g);
-    } catch (const ProgramEnd& end) {
-        return end;
-    }
-    return {ProgramEnd::Kind::Quit, 0, {}};
-}
 
 // Settings given on the command line hold for this run only; what the player
 // changes in the window is kept for the next start, and nothing else. The
@@ -102,13 +93,13 @@ int run(Options options) {
         return 1;
     }
     platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
-    ClockSeededRandom random([&platform] { return platform->timeOfDay(); });
-    Game g(*platform, random);
+    GameSession session(*platform);
+    Game& g = session.game();
     SpeechLog spoken;
     if (headless) g.console.setSpeech(&spoken);
-    const ProgramEnd end = play(g);
+    const Ending end = session.play();
     // The closing screen would vanish with the window: leave it in the terminal instead.
-    if (end.kind == ProgramEnd::Kind::Quit && g.display.mode == ScreenMode::Text &&
+    if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text &&
         isatty(STDOUT_FILENO))
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {

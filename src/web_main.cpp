@@ -4,31 +4,25 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <string>
 
-#include "flow/screens.h"
-#include "game/random.h"
-#include "presentation/program_end.h"
+#include "flow/game_session.h"
 #include "web/web_platform.h"
 
 int main() {
     using namespace contraband;
     WebPlatform platform;
-    ClockSeededRandom random([&platform] { return platform.timeOfDay(); });
-    // The display is large: kept off the stack.
-    auto game = std::make_unique<Game>(platform, random);
+    GameSession session(platform);
     std::string report;
     try {
-        runGame(*game);
-    } catch (const ProgramEnd& end) {
-        if (end.kind == ProgramEnd::Kind::Error) report = end.error;
+        const Ending end = session.play();
+        if (end.kind == Ending::Kind::Error) report = end.error;
     } catch (const std::exception& e) {
         report = e.what();
         std::fprintf(stderr, "contraband: %s\n", e.what());
     }
     // The closing text screen stays on the page, as it stayed on the monitor.
-    game->console.present();
+    session.game().console.present();
     platform.ended(report);
     return 0;
 }

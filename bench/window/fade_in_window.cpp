@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "game/game.h"
+#include "flow/game_session.h"
 #include "platform/clocks.h"
-#include "presentation/program_end.h"
 #include "sdl/sdl_platform.h"
 
 int main() {
@@ -18,10 +17,8 @@ int main() {
         std::fprintf(stderr, "fade_in_window: %s\n", error.c_str());
         return 1;
     }
-    ClockSeededRandom random([&] { return platform->timeOfDay(); });
-    const auto game = std::make_unique<Game>(*platform, random);
-    Game& g = *game;
-    try {
+    GameSession session(*platform);
+    const Ending end = session.play([](Game& g) {
         g.console.setScreenMode(ScreenMode::Graphics320);
         for (int run = 0; run < 5; ++run) {
             g.state.pictureName = "misc";
@@ -35,7 +32,8 @@ int main() {
             g.console.present();
             std::printf("%.4f\n", steadySeconds() - start);
         }
-    } catch (const ProgramEnd& end) {
+    });
+    if (end.kind != Ending::Kind::Quit) {
         std::fprintf(stderr, "fade_in_window: %s\n", end.error.c_str());
         return 1;
     }

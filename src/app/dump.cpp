@@ -11,14 +11,14 @@
 namespace contraband {
 namespace {
 
-const char* exitName(ProgramEnd::Kind kind) {
+const char* exitName(Ending::Kind kind) {
     switch (kind) {
-        case ProgramEnd::Kind::KeysExhausted:
+        case Ending::Kind::KeysExhausted:
             return "keys-exhausted";
-        case ProgramEnd::Kind::Error:
+        case Ending::Kind::Error:
             return "error";
-        case ProgramEnd::Kind::Quit:
-        case ProgramEnd::Kind::WindowClosed:
+        case Ending::Kind::Quit:
+        case Ending::Kind::WindowClosed:
             break;
     }
     return "quit";
@@ -107,7 +107,7 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
     const Display& d = g.display;
     std::ostringstream out;
     out << R"({"exit":")" << exitName(run.end.kind) << R"(","error":)"
-        << (run.end.kind == ProgramEnd::Kind::Error ? json::quote(run.end.error) : "null")
+        << (run.end.kind == Ending::Kind::Error ? json::quote(run.end.error) : "null")
         << R"(,"mode":")" << modeName(d.mode) << R"(","cursor":[)" << d.cursorRow << ","
         << d.cursorColumn << "],\"window\":[" << d.textWindow.top << "," << d.textWindow.bottom
         << "],\"textColour\":" << d.textColour;

@@ -12,7 +12,7 @@
 namespace contraband {
 
 struct RunRecord {
-    ProgramEnd end;
+    Ending end;
     std::vector<Tone> tones;
     double virtualSeconds = 0;
     std::string status;               // the status line last given to the platform

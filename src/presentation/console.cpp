@@ -337,13 +337,13 @@ std::uint8_t Console::waitForKeyByte() {
 
 // The backends only report; the program is ended here, at the game's own waits.
 void Console::endIfClosed() const {
-    if (platform_.closed()) throw ProgramEnd{ProgramEnd::Kind::WindowClosed, 0, {}};
+    if (platform_.closed()) throw ProgramEnd{{Ending::Kind::WindowClosed, 0, {}}};
 }
 
 void Console::endIfNoKeyCanCome() const {
     endIfClosed();
     if (platform_.keysExhausted() && !heldKeyByte_)
-        throw ProgramEnd{ProgramEnd::Kind::KeysExhausted, 0, {}};
+        throw ProgramEnd{{Ending::Kind::KeysExhausted, 0, {}}};
 }
 
 void Console::idle(double seconds) {
@@ -533,7 +533,11 @@ void Console::stopWithError(std::string_view text, std::string_view detail) {
     // A scripted run that has no key left ends here instead of waiting forever.
     if (!platform_.keysExhausted()) waitKey();
     lineEnd();
-    throw ProgramEnd{ProgramEnd::Kind::Error, 1, std::string(text)};
+    endWithError(text);
+}
+
+void Console::endWithError(std::string_view text) {
+    throw ProgramEnd{{Ending::Kind::Error, 1, std::string(text)}};
 }
 
 }  // namespace contraband

@@ -88,6 +88,8 @@ class Console {
     // Ends the program with the report of an error it does not handle itself:
     // `text` on the screen, and `detail` (else `text`) in one line on stderr.
     [[noreturn]] void stopWithError(std::string_view text, std::string_view detail = {});
+    // Ends the program with an error whose report a screen of its own has shown.
+    [[noreturn]] void endWithError(std::string_view text);
 
     // Shows the display as it stands now (backends skip unchanged frames), and
     // the status line when it changed.

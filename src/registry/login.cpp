@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "presentation/program_end.h"
 #include "registry/dealer_file.h"
 #include "registry/dealer_name.h"
 #include "registry/registry_screens.h"
@@ -23,7 +22,7 @@ constexpr std::string_view kDamagedFile = "ERROR IN FILE!!!";
     console.setScreenMode(ScreenMode::Graphics640);
     console.setScreenMode(ScreenMode::Text);
     console.printText(kDamagedFile, true);
-    throw ProgramEnd{ProgramEnd::Kind::Error, 1, std::string(kDamagedFile)};
+    console.endWithError(kDamagedFile);
 }
 
 }  // namespace

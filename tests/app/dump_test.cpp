@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/json_writer.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "support/json.h"
 
@@ -30,14 +31,14 @@ TEST(Dump, TextBytesOutsidePrintableAsciiAreEscaped) {
 
 TEST(Dump, StateAndDisplayAreWrittenUnderTheirNames) {
     HeadlessPlatform platform({}, 0);
-    ClockSeededRandom random([] { return 0.0; });
-    Game g(platform, random);
+    GameSession session(platform);
+    Game& g = session.game();
     g.state.money = -5;
     g.state.holdings[17] = 0.5f;
     g.state.dealerName = std::string("J") + char(0xE9);
     g.state.key = std::string(1, char(0)) + "H";
     g.display.cursorRow = 8;
-    const RunRecord run{{ProgramEnd::Kind::Error, 1, "File not found"},
+    const RunRecord run{{Ending::Kind::Error, 1, "File not found"},
                         {{3000, 0.1 / 18.2}},
                         1.5,
                         "RICO",

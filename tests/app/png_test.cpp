@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/dump.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "support/scenario.h"
 
@@ -105,8 +106,8 @@ TEST(Png, DumpOfACityScreenIsTheScreenThroughItsColourTable) {
 TEST(Png, DumpInTextModeShowsTheTextScreenInTheTextColours) {
     test::GameFolder folder;
     HeadlessPlatform platform({}, 0);
-    ClockSeededRandom random([] { return 0.0; });
-    Game g(platform, random);
+    GameSession session(platform);
+    Game& g = session.game();
     g.display.mode = ScreenMode::Text;
     g.display.textScreen[0] = 'H';
     g.display.textScreen[1] = 0x1E;  // yellow on blue

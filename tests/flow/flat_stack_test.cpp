@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "flow/screens.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 #include "platform/platform_decorator.h"
 #include "support/scenario.h"
@@ -42,11 +41,10 @@ std::size_t deepestStackOverVisits(int visits) {
     keys += "qx";
     HeadlessPlatform scripted(std::vector<std::uint8_t>(keys.begin(), keys.end()), 36000.0);
     StackProbe probe(scripted, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-    ClockSeededRandom random([&] { return probe.timeOfDay(); });
-    auto game = std::make_unique<Game>(probe, random);
-    runGame(*game);
+    GameSession session(probe);
+    EXPECT_EQ(session.play().kind, Ending::Kind::Quit);
     EXPECT_TRUE(scripted.keysExhausted()) << "the run ended before its keys";
-    EXPECT_EQ(game->display.mode, ScreenMode::Text);
+    EXPECT_EQ(session.game().display.mode, ScreenMode::Text);
     return probe.deepest();
 }
 

@@ -22,8 +22,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "flow/screens.h"
-#include "presentation/program_end.h"
+#include "flow/game_session.h"
 #include "registry/dealer_file.h"
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
@@ -271,46 +270,49 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
     folder.write(kDealerFileName, kDealersBefore);
     const std::uint64_t keys = keysToPlay();
     SoakPlatform platform(keys, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-    ClockSeededRandom random([&] { return platform.timeOfDay(); });
-    auto game = std::make_unique<Game>(platform, random);
-    Game& g = *game;
-    platform.watch(g.console);
+    GameSession session(platform);
+    platform.watch(session.game().console);
     DealerFileWatch dealerFile{std::string(kDealersBefore)};
     Tally tally;
     std::size_t residentAfterWarmUp = 0;
     std::size_t stackAfterWarmUp = 0;
 
-    try {
-        for (;;) {
-            ++tally.games;
-            Next next = titleSequence(g);
-            try {
-                while (next.screen != Screen::ExitSequence) {
-                    const Screen entered = next.screen;
-                    const std::size_t fileBefore = dealerFile.size();
-                    if (entered == Screen::RuinedScreen) ++tally.ruins;
-                    next = enterScreen(g, next);
-                    ++tally.screens;
-                    checkState(g.state);
-                    dealerFile.check(tally);
-                    // A login that starts a game without writing a record found its dealer.
-                    if (entered == Screen::LoginDealer && next.screen == Screen::NewGame &&
-                        dealerFile.size() == fileBefore)
-                        ++tally.returningLogins;
-                    if (HasFatalFailure()) return;
-                    if (residentAfterWarmUp == 0 && platform.keysLeft() < keys * 9 / 10) {
-                        residentAfterWarmUp = residentBytes();
-                        stackAfterWarmUp = platform.deepestStack();
-                    }
-                }
-                exitSequence(g);
-            } catch (const ProgramEnd& end) {
-                // A dealer whose record holds no rank stops the program; play on anew.
-                if (end.kind != ProgramEnd::Kind::Error) throw;
+    // One run from the title to the closing screen, checked after every screen.
+    bool pastTitle = false;
+    const auto oneRun = [&](Game& g) {
+        pastTitle = false;
+        Next next = titleSequence(g);
+        pastTitle = true;
+        while (next.screen != Screen::ExitSequence) {
+            const Screen entered = next.screen;
+            const std::size_t fileBefore = dealerFile.size();
+            if (entered == Screen::RuinedScreen) ++tally.ruins;
+            next = enterScreen(g, next);
+            ++tally.screens;
+            checkState(g.state);
+            dealerFile.check(tally);
+            // A login that starts a game without writing a record found its dealer.
+            if (entered == Screen::LoginDealer && next.screen == Screen::NewGame &&
+                dealerFile.size() == fileBefore)
+                ++tally.returningLogins;
+            if (HasFatalFailure()) return;
+            if (residentAfterWarmUp == 0 && platform.keysLeft() < keys * 9 / 10) {
+                residentAfterWarmUp = residentBytes();
+                stackAfterWarmUp = platform.deepestStack();
             }
         }
-    } catch (const ProgramEnd& end) {
-        ASSERT_EQ(end.kind, ProgramEnd::Kind::KeysExhausted);
+        exitSequence(g);
+    };
+    for (;;) {
+        ++tally.games;
+        const Ending end = session.play(oneRun);
+        if (HasFatalFailure()) return;
+        if (end.kind == Ending::Kind::KeysExhausted) break;
+        // A dealer whose record holds no rank stops the program; play on anew.
+        ASSERT_NE(end.kind, Ending::Kind::WindowClosed);
+        if (end.kind == Ending::Kind::Error) {
+            ASSERT_TRUE(pastTitle) << end.error;
+        }
     }
 
     const std::size_t resident = residentBytes();

@@ -1,8 +1,10 @@
-# Shows that both layer checks refuse what they must: the include check run on a
-# small tree with one fault in each file, and a configuration whose declarations
-# close a circle.
+# Shows that the layer checks refuse what they must: the include check run on a
+# small tree with one fault in each file, a configuration whose declarations
+# close a circle, and the catch check run on a tree where three files catch the
+# end of the program besides the front door.
 #   cmake -DCHECK=<include_order.cmake> -DMODULE=<cmake/layers.cmake>
-#         -DFIXTURES=<tests/layers/fixtures> -DWORK=<scratch folder> -P refusals.cmake
+#         -DCATCH_CHECK=<one_catch.cmake> -DFIXTURES=<tests/layers/fixtures>
+#         -DWORK=<scratch folder> -P refusals.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,8 +40,26 @@ elseif(NOT circleReport MATCHES "trading uses flow, which is not declared before
   list(APPEND faults "the circle was refused for another reason:\n${circleReport}")
 endif()
 
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURES}/catches -DALLOWED=src/flow/door.cpp
+                        -P ${CATCH_CHECK}
+                RESULT_VARIABLE status OUTPUT_VARIABLE catchReport ERROR_VARIABLE catchReport)
+if(status EQUAL 0)
+  list(APPEND faults "the catch check passed a tree where three files catch the end")
+endif()
+foreach(case "tests/swallows.cpp catches" "tests/named.cpp catches"
+             "tests/expects.cpp expects ProgramEnd thrown")
+  if(NOT catchReport MATCHES "${case}")
+    list(APPEND faults "the catch check's report lacks \"${case}\":\n${catchReport}")
+  endif()
+endforeach()
+if(catchReport MATCHES "door.cpp|fine.cpp")
+  list(APPEND faults "the catch check refused the front door or a file that catches no end:\n"
+                     "${catchReport}")
+endif()
+
 if(faults)
   string(JOIN "\n  " text ${faults})
   message(FATAL_ERROR "${text}\nThe include check said:\n${includeReport}")
 endif()
-message(STATUS "a climbing include, an include upward, SDL in the core and a circle are refused")
+message(STATUS "a climbing include, an include upward, SDL in the core, a circle and a catch of "
+               "the program's end outside the front door are refused")

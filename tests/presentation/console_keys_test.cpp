@@ -37,8 +37,8 @@ TEST(ConsoleKeys, WaitingWithNoKeyLeftEndsTheScriptedRun) {
         rig.console.readKey({});
         FAIL() << "readKey returned without a key";
     } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::KeysExhausted);
-        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(end.ending.kind, Ending::Kind::KeysExhausted);
+        EXPECT_EQ(end.ending.status, 0);
     }
     EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
     EXPECT_THROW(rig.console.pollKey(), ProgramEnd);
@@ -52,9 +52,9 @@ TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
         rig.console.stopWithError("File not found", "cannot read main.000: it is a folder");
         FAIL() << "stopWithError returned";
     } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
-        EXPECT_EQ(end.status, 1);
-        EXPECT_EQ(end.error, "File not found");
+        EXPECT_EQ(end.ending.kind, Ending::Kind::Error);
+        EXPECT_EQ(end.ending.status, 1);
+        EXPECT_EQ(end.ending.error, "File not found");
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "contraband: cannot read main.000: it is a folder\n");

@@ -140,14 +140,10 @@ TEST_F(PicturesTest, AFileThatCannotBeReadStopsWithFileNotFound) {
                                        std::pair("folder", "it is a folder")}) {
         g.state.pictureName = name;
         testing::internal::CaptureStderr();
-        try {
-            g.pictures.showPicture();
-            ADD_FAILURE() << name << ": an unreadable picture must stop the program";
-        } catch (const ProgramEnd& end) {
-            EXPECT_EQ(end.kind, ProgramEnd::Kind::Error) << name;
-            EXPECT_EQ(end.status, 1) << name;
-            EXPECT_EQ(end.error, "File not found") << name;
-        }
+        const Ending end = rig.play([&] { g.pictures.showPicture(); });
+        EXPECT_EQ(end.kind, Ending::Kind::Error) << name << ": an unreadable picture must stop";
+        EXPECT_EQ(end.status, 1) << name;
+        EXPECT_EQ(end.error, "File not found") << name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "contraband: cannot read " + std::string(name) + ".000: " + reason + "\n");
     }

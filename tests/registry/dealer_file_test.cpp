@@ -124,13 +124,9 @@ TEST(DealerFile, AMissingFileStopsTheProgram) {
     RegistryGame game("");
     game.folder.remove("dealers.dat");
     testing::internal::CaptureStderr();
-    try {
-        rewriteDealerFile(game.g, "JOHN", "a", 100);
-        ADD_FAILURE() << "a save without a dealer file went on";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
-        EXPECT_EQ(end.error, "File not found");
-    }
+    const Ending end = game.play([&] { rewriteDealerFile(game.g, "JOHN", "a", 100); });
+    EXPECT_EQ(end.kind, Ending::Kind::Error) << "a save without a dealer file went on";
+    EXPECT_EQ(end.error, "File not found");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dealers.dat"), std::string::npos);
     EXPECT_FALSE(game.folder.exists("dealers.dat")) << "the program never makes the file";
 }

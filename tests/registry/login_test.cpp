@@ -79,14 +79,10 @@ TEST(LoginDealer, ARecordWithoutARankEndsTheProgramAsADamagedFile) {
     for (const std::string& first : {recordLine("JOHN", 'f'), recordLine("JOHN", 'A'), shortCode}) {
         RegistryGame game(first + "\r\n" + recordLine("JOHN", 'a'), "john\r");
         testing::internal::CaptureStderr();
-        try {
-            loginDealer(game.g);
-            ADD_FAILURE() << "the login went on with " << first;
-        } catch (const ProgramEnd& end) {
-            EXPECT_EQ(end.kind, ProgramEnd::Kind::Error);
-            EXPECT_EQ(end.status, 1);
-            EXPECT_EQ(end.error, "ERROR IN FILE!!!");
-        }
+        const Ending end = game.play([&] { loginDealer(game.g); });
+        EXPECT_EQ(end.kind, Ending::Kind::Error) << "the login went on with " << first;
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.error, "ERROR IN FILE!!!");
         const std::string stderrText = testing::internal::GetCapturedStderr();
         EXPECT_NE(stderrText.find("ERROR IN FILE!!!"), std::string::npos);
         EXPECT_NE(stderrText.find("dealers.dat"), std::string::npos);
@@ -103,12 +99,9 @@ TEST(LoginDealer, AMissingDealerFileStopsTheProgram) {
     RegistryGame game("", "john\r");
     game.folder.remove("dealers.dat");
     testing::internal::CaptureStderr();
-    try {
-        loginDealer(game.g);
-        ADD_FAILURE() << "the login went on without a dealer file";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.error, "File not found");
-    }
+    const Ending end = game.play([&] { loginDealer(game.g); });
+    EXPECT_EQ(end.kind, Ending::Kind::Error) << "the login went on without a dealer file";
+    EXPECT_EQ(end.error, "File not found");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dealers.dat"), std::string::npos);
 }
 

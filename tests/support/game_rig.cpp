@@ -13,15 +13,12 @@ std::vector<std::uint8_t> keyBytes(std::string_view keys) {
 }  // namespace
 
 GameRig::GameRig(std::string_view keys, double clock)
-    : platform(keyBytes(keys), clock),
-      ownRandom_(std::make_unique<ClockSeededRandom>([this] { return platform.timeOfDay(); })),
-      game_(std::make_unique<Game>(platform, *ownRandom_)),
-      g(*game_) {
+    : platform(keyBytes(keys), clock), session_(platform), g(session_.game()) {
     g.console.setScreenMode(ScreenMode::Graphics320);
 }
 
 GameRig::GameRig(std::string_view keys, double clock, RandomSource& random)
-    : platform(keyBytes(keys), clock), game_(std::make_unique<Game>(platform, random)), g(*game_) {
+    : platform(keyBytes(keys), clock), session_(platform, random), g(session_.game()) {
     g.console.setScreenMode(ScreenMode::Graphics320);
 }
 

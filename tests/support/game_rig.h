@@ -3,15 +3,14 @@
 // directly, and what they show is read back as text.
 
 #include <cstddef>
-#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "game/game.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
-#include "presentation/program_end.h"
 #include "support/screen_text.h"
 
 namespace contraband::test {
@@ -26,10 +25,16 @@ class GameRig {
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
 
+    // Runs `step` through the game's front door and tells how the game ended.
+    template <typename Step>
+    Ending play(Step&& step) {
+        return session_.play([&](Game&) { step(); });
+    }
+
     // Runs `step` until it is done or waits for a key after the script is used
-    // up; any other end of the program goes on to the caller. A step with an
-    // answer gives it, or nothing when it was left waiting; a step without one
-    // gives true when it was left waiting.
+    // up; any other end of the program fails the test. A step with an answer
+    // gives it, or nothing when it was left waiting; a step without one gives
+    // true when it was left waiting.
     template <typename Step>
     auto runUntilKeysRunOut(Step&& step) {
         using Answer = std::invoke_result_t<Step&>;
@@ -40,12 +45,11 @@ class GameRig {
             });
             return !done.has_value();
         } else {
-            try {
-                return std::optional<Answer>(step());
-            } catch (const ProgramEnd& end) {
-                if (end.kind != ProgramEnd::Kind::KeysExhausted) throw;
-                return std::optional<Answer>();
-            }
+            std::optional<Answer> answer;
+            const Ending end = play([&] { answer.emplace(step()); });
+            if (end.kind != Ending::Kind::Quit && end.kind != Ending::Kind::KeysExhausted)
+                throw std::runtime_error("the game ended with an error: " + end.error);
+            return answer;
         }
     }
 
@@ -58,8 +62,7 @@ class GameRig {
     HeadlessPlatform platform;
 
   private:
-    std::unique_ptr<RandomSource> ownRandom_;  // when the caller brings none
-    std::unique_ptr<Game> game_;               // the display is large: kept off the stack
+    GameSession session_;
 
   public:
     Game& g;

@@ -18,7 +18,7 @@ Readings::Readings(double firstReading)
       random_([this] { return reading_; }),
       trial_(random_),
       platform_({}, 0),
-      scratch_(std::make_unique<Game>(platform_, trial_)) {}
+      scratch_(platform_, trial_) {}
 
 Readings::~Readings() = default;
 
@@ -44,8 +44,8 @@ Readings& Readings::rankCode() {
 
 Readings& Readings::prices(const std::function<bool(const PriceList&)>& wanted) {
     choose([&](RandomSource&) {
-        rollPrices(*scratch_);
-        return !wanted || wanted(scratch_->state.prices);
+        rollPrices(scratch_.game());
+        return !wanted || wanted(scratch_.game().state.prices);
     });
     values_.push_back(reading_);
     return *this;

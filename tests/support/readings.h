@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "events/raid.h"
-#include "game/game.h"
+#include "flow/game_session.h"
 #include "headless/headless_platform.h"
 
 namespace contraband::test {
@@ -50,7 +50,7 @@ class Readings {
     ClockSeededRandom random_;  // the generator as the run leaves it
     ClockSeededRandom trial_;   // a copy that tries one reading
     HeadlessPlatform platform_;
-    std::unique_ptr<Game> scratch_;  // draws prices into its state, from trial_
+    GameSession scratch_;  // draws prices into its state, from trial_
     std::vector<double> values_;
 };
 
