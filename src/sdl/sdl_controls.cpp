@@ -6,7 +6,10 @@
 namespace contraband {
 
 SdlControls::SdlControls(WindowControls controls, SdlScreen& screen, SdlTones& tones)
-    : controls_(std::move(controls)), screen_(screen), tones_(tones) {
+    : controls_(std::move(controls)),
+      screen_(screen),
+      tones_(tones),
+      windowScale_(screen.windowedScale()) {
     tones_.setLevel(controls_.settings.volume, controls_.settings.mute);
 }
 
@@ -34,9 +37,13 @@ void SdlControls::act(SdlKeys::Action action) {
 }
 
 // On the full screen the size is the desktop's, not a scale the player chose.
+// A window opened smaller than the settings say, to fit the display, keeps
+// their scale until the player gives it another.
 void SdlControls::resized() {
     if (screen_.fullscreen()) return;
     const int scale = screen_.windowScale();
+    if (scale == windowScale_) return;
+    windowScale_ = scale;
     if (scale == controls_.settings.windowScale) return;
     controls_.settings.windowScale = scale;
     changed();

@@ -24,6 +24,7 @@ class SdlControls {
     WindowControls controls_;
     SdlScreen& screen_;
     SdlTones& tones_;
+    int windowScale_;  // the window's scale as last seen
 };
 
 }  // namespace contraband

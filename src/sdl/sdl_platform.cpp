@@ -186,7 +186,7 @@ std::unique_ptr<Platform> makeSdlPlatform(const WindowControls& controls, std::s
     }
     if (!videoDriverShows(error)) return nullptr;
     const QuietStderr quiet(controls.verbose);
-    auto screen = SdlScreen::open(controls.settings, error);
+    auto screen = SdlScreen::open(controls.settings, controls.verbose, error);
     if (!screen) return nullptr;
     const std::uint32_t tonesEnded = SDL_RegisterEvents(1);
     return std::make_unique<SdlPlatform>(std::move(session), std::move(screen), tonesEnded,

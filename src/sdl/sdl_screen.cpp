@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+
+#include "sdl/window_size.h"
 
 namespace contraband {
 namespace {
 
-constexpr int kScaleWidth = 320;
-constexpr int kScaleHeight = 240;
 constexpr const char* kTitle = "Contraband";
 
 std::array<std::uint32_t, 256> argbColours(const ShownFrame& frame) {
@@ -21,11 +22,25 @@ std::array<std::uint32_t, 256> argbColours(const ShownFrame& frame) {
     return colours;
 }
 
+// The whole multiple of 320x240 nearest to a size, 1 to kLargestWindowScale.
+int scaleOf(int width, int height) {
+    const double fits = std::min(double(width) / kScaleWidth, double(height) / kScaleHeight);
+    return std::clamp(static_cast<int>(std::lround(fits)), 1, kLargestWindowScale);
+}
+
 }  // namespace
 
-std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, std::string& error) {
+std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, bool verbose,
+                                           std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    const int scale = std::clamp(settings.windowScale, 1, kLargestWindowScale);
+    const int wanted = std::clamp(settings.windowScale, 1, kLargestWindowScale);
+    const int scale = fittingWindowScale(wanted);
+    if (verbose && scale < wanted)
+        std::fprintf(stderr,
+                     "contraband: a window %d times 320x240 (%dx%d) would not fit the display; "
+                     "it opens %d times (%dx%d)\n",
+                     wanted, kScaleWidth * wanted, kScaleHeight * wanted, scale,
+                     kScaleWidth * scale, kScaleHeight * scale);
     // Hidden until the renderer is made: making one may replace the window by
     // another, which the desktop would otherwise show for a moment.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
@@ -122,6 +137,7 @@ std::optional<std::pair<int, int>> SdlScreen::framePoint(int windowX, int window
 }
 
 void SdlScreen::redraw() {
+    if (!withinLargestSize()) return;
     SDL_Renderer* renderer = renderer_.get();
     SDL_Texture* picture = nullptr;
     SDL_Rect area{};
@@ -134,6 +150,21 @@ void SdlScreen::redraw() {
     SDL_RenderClear(renderer);
     if (picture != nullptr) SDL_RenderCopy(renderer, picture, nullptr, &area);
     SDL_RenderPresent(renderer);
+}
+
+// Another program may make the window larger than it may be drawn at, at any
+// moment: the game learns of it before drawing, and makes the window smaller
+// again instead, to be drawn when the new size is told.
+bool SdlScreen::withinLargestSize() {
+    SDL_PumpEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const WindowSize largest = largestWindowSize();
+    if (width <= largest.width && height <= largest.height) return true;
+    SDL_SetWindowSize(window_.get(), std::min(width, largest.width),
+                      std::min(height, largest.height));
+    return false;
 }
 
 // The texture to draw at `size`: the picture itself, drawn without blending;
@@ -176,8 +207,13 @@ int SdlScreen::windowScale() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    const double fits = std::min(double(width) / kScaleWidth, double(height) / kScaleHeight);
-    return std::clamp(static_cast<int>(std::lround(fits)), 1, kLargestWindowScale);
+    // A window larger than it may be is about to be made smaller.
+    const WindowSize largest = largestWindowSize();
+    return scaleOf(std::min(width, largest.width), std::min(height, largest.height));
+}
+
+int SdlScreen::windowedScale() const {
+    return scaleOf(windowedWidth_, windowedHeight_);
 }
 
 void SdlScreen::showStatus(std::string_view status) {

@@ -22,7 +22,10 @@ class SdlScreen {
   public:
     // Opens the window at the player's scale, or on the full screen; on failure
     // gives nothing and the reason in `error`.
-    static std::unique_ptr<SdlScreen> open(const PlayerSettings& settings, std::string& error);
+    // A window larger than the display's usable area opens at the largest scale that
+    // fits, which `verbose` tells on stderr.
+    static std::unique_ptr<SdlScreen> open(const PlayerSettings& settings, bool verbose,
+                                           std::string& error);
 
     // Converts and draws the frame, unless it is the one already on show.
     void show(const Frame& frame);
@@ -34,6 +37,9 @@ class SdlScreen {
     bool fullscreen() const;
     // The whole multiple of 320x240 nearest to the window's size, 1 to kLargestWindowScale.
     int windowScale() const;
+    // The same for the window's size off the full screen: as it opened, or before
+    // it last went to the full screen.
+    int windowedScale() const;
     // The game's status after the game's name in the window's title; empty: the name alone.
     void showStatus(std::string_view status);
     // The frame on show, as the game last presented it; valid until the next show().
@@ -63,6 +69,7 @@ class SdlScreen {
         SDL_Rect area;
     };
     Placing placing() const;
+    bool withinLargestSize();
     SDL_Texture* scaledPicture(const PictureSize& size);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;

@@ -201,16 +201,26 @@ void WindowedGame::press(const std::string& keys) {
 }
 
 void WindowedGame::click(int x, int y) {
-    const std::string geometry = run("timeout 10 xdotool getwindowgeometry --shell " + window_);
-    const auto field = [&](const std::string& name) {
-        const std::size_t at = geometry.find(name + "=");
-        return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + name.size() + 1);
-    };
-    const Area area = letterbox(field("WIDTH"), field("HEIGHT"));
+    const Area window = geometry();
+    const Area area = letterbox(window.width, window.height);
     const int windowX = area.x + (2 * x + 1) * area.width / (2 * kScreenWidth);
     const int windowY = area.y + (2 * y + 1) * area.height / (2 * kScreenHeight);
     run("timeout 10 xdotool mousemove --window " + window_ + " " + std::to_string(windowX) + " " +
         std::to_string(windowY) + " click 1");
+}
+
+Area WindowedGame::geometry() {
+    const std::string shell = run("timeout 10 xdotool getwindowgeometry --shell " + window_);
+    const auto field = [&](const std::string& name) {
+        const std::size_t at = shell.find(name + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + name.size() + 1);
+    };
+    return {field("X"), field("Y"), field("WIDTH"), field("HEIGHT")};
+}
+
+void WindowedGame::resize(int width, int height) {
+    run("timeout 10 xdotool windowsize " + window_ + " " + std::to_string(width) + " " +
+        std::to_string(height));
 }
 
 std::string WindowedGame::title() {

@@ -58,6 +58,10 @@ class WindowedGame {
     void press(const std::string& keys);
     // Clicks the left button at a pixel of the 320x200 picture, placed as `letterbox` places it.
     void click(int x, int y);
+    // Where the window stands on the display, and its size.
+    Area geometry();
+    // Resizes the window as another program may, whatever the game asks of the desktop.
+    void resize(int width, int height);
     std::optional<Screenshot> screenshot();
     std::string title();
     // What the game wrote on stdout and stderr so far.

@@ -1,0 +1,71 @@
+// The window's size against the display's: never opened larger than the display
+// has room for, and never drawn at a size no display can show.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "windowed_game.h"
+
+namespace contraband::test {
+namespace {
+
+// The virtual display is 1280x800: four times 320x240 (1280x960) does not fit, three does.
+TEST(WindowSize, AScaleTooLargeForTheDisplayOpensAtTheLargestThatFits) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    struct Case {
+        const char* what;
+        const char* settings;  // settings.txt before the start; empty: none
+        const char* arguments;
+        int asked;
+    };
+    const Case cases[] = {
+        {"on the command line", "", "--window-scale 4 --verbose", 4},
+        {"restored from settings.txt", "window-scale = 10\n", "--verbose", 10},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        if (*c.settings) folder.write("settings.txt", c.settings);
+        WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", c.arguments);
+        ASSERT_TRUE(game.waitForWindow()) << c.what << ": no window appeared: " << game.output();
+        ASSERT_EQ(game.differingPixelsOnceSettled(runScript(folder, "")), 0) << c.what;
+        const auto shot = game.screenshot();
+        ASSERT_TRUE(shot) << c.what;
+        EXPECT_EQ(shot->width, 960) << c.what;
+        EXPECT_EQ(shot->height, 720) << c.what;
+        const std::string told = "a window " + std::to_string(c.asked) + " times 320x240";
+        EXPECT_NE(game.output().find(told + " (" + std::to_string(320 * c.asked) + "x" +
+                                     std::to_string(240 * c.asked) +
+                                     ") would not fit the display; it opens 3 times (960x720)\n"),
+                  std::string::npos)
+            << c.what << ": " << game.output();
+        game.requestQuit();
+        EXPECT_EQ(game.waitForExit(5), 0) << c.what;
+        EXPECT_EQ(folder.read("settings.txt"), c.settings) << c.what << ": the fitting was kept";
+    }
+}
+
+// Another program makes the window as large as the X server allows: the game
+// makes it as large as the display again, and goes on drawing.
+TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    const RunResult title = runScript(folder, "");
+    ASSERT_EQ(game.differingPixelsOnceSettled(title), 0);
+    game.resize(32767, 32767);
+    Area window = game.geometry();
+    for (int tries = 0; tries < 50 && window.width > 1280 && !game.waitForExit(0.1); ++tries)
+        window = game.geometry();
+    EXPECT_EQ(window.width, 1280) << game.output();
+    EXPECT_EQ(window.height, 800);
+    // Still drawing: at a size the whole of which a screenshot can see.
+    game.resize(640, 480);
+    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << game.output();
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0) << game.output();
+}
+
+}  // namespace
+}  // namespace contraband::test
