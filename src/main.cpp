@@ -21,6 +21,7 @@
 #include "registry/dealer_file.h"
 #include "replay/recorded_games.h"
 #include "sdl/window_module.h"
+#include "speech/speech_dispatcher.h"
 
 namespace contraband {
 namespace {
@@ -28,13 +29,17 @@ namespace {
 // Settings given on the command line hold for this run only; what the player
 // changes in the window is kept for the next start, and nothing else. The
 // window's files stay in the game folder while a replay plays in its own.
-WindowControls windowControls(const Options& options) {
+// Speech follows the setting as the player switches it.
+WindowControls windowControls(const Options& options, std::unique_ptr<SpeechDispatcher>& speech) {
     const SettingsRead read = readSettingsFile(kSettingsFileName);
     if (!read.warning.empty()) std::cerr << "contraband: " << read.warning << "\n";
     const std::filesystem::path gameFolder = std::filesystem::current_path();
     WindowControls controls;
     controls.settings = withOptions(read.settings, options);
     controls.verbose = options.verbose;
+    speech = std::make_unique<SpeechDispatcher>(
+        controls.settings.speech,
+        [](const std::string& line) { std::cerr << "contraband: " << line << "\n"; });
     controls.saveScreenshot = [gameFolder](const Frame& frame) {
         const ScreenshotSaved saved = saveScreenshot(gameFolder, frame);
         if (saved.path)
@@ -42,8 +47,9 @@ WindowControls windowControls(const Options& options) {
         else
             std::cerr << "contraband: cannot save a screenshot: " << saved.reason << "\n";
     };
-    controls.settingsChanged = [gameFolder,
-                                shown = controls.settings](const PlayerSettings& now) mutable {
+    controls.settingsChanged = [gameFolder, shown = controls.settings,
+                                speaker = speech.get()](const PlayerSettings& now) mutable {
+        speaker->switchOn(now.speech);
         if (const auto reason =
                 keepSettingsChanges((gameFolder / kSettingsFileName).string(), shown, now))
             std::cerr << "contraband: cannot keep the settings: " << *reason << "\n";
@@ -74,6 +80,7 @@ int run(Options options) {
     }
     // A replay may play in a folder of its own; the dump is still the player's.
     if (options.dumpPrefix) options.dumpPrefix = std::filesystem::absolute(*options.dumpPrefix);
+    std::unique_ptr<SpeechDispatcher> speech;  // the window's; it outlives the window
     std::unique_ptr<Platform> platform;
     HeadlessPlatform* headless = nullptr;
     if (options.headless) {
@@ -82,7 +89,7 @@ int run(Options options) {
         headless = scripted.get();
         platform = std::move(scripted);
     } else {
-        platform = openWindow(windowControls(options), error);
+        platform = openWindow(windowControls(options, speech), error);
         if (!platform) {
             std::cerr << "contraband: " << error << "\n";
             return 1;
@@ -96,7 +103,7 @@ int run(Options options) {
     GameSession session(*platform);
     Game& g = session.game();
     SpeechLog spoken;
-    if (headless) g.console.setSpeech(&spoken);
+    g.console.setSpeech(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
     const Ending end = session.play();
     // The closing screen would vanish with the window: leave it in the terminal instead.
     if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text &&

@@ -81,6 +81,8 @@ bool takeSwitch(const std::string& name, Options& options) {
         options.fullscreen = name == "--fullscreen";
     else if (name == "--mute" || name == "--sound")
         options.mute = name == "--mute";
+    else if (name == "--speech" || name == "--no-speech")
+        options.speech = name == "--speech";
     else
         return false;
     return true;
@@ -151,6 +153,7 @@ PlayerSettings withOptions(PlayerSettings settings, const Options& options) {
     settings.volume = options.volume.value_or(settings.volume);
     settings.mute = options.mute.value_or(settings.mute);
     settings.scaling = options.scaling.value_or(settings.scaling);
+    settings.speech = options.speech.value_or(settings.speech);
     return settings;
 }
 
@@ -198,6 +201,9 @@ Options:
   --scaling MODE        how the picture fills the window: sharp (every pixel the same
                         size, smoothed at the edges; the default), integer (whole
                         multiples only) or nearest (unsmoothed, some pixels wider)
+  --speech              say everything the game shows, and the keys each screen
+                        takes, through speech-dispatcher (F1 says a screen again)
+  --no-speech           start without speech, whatever settings.txt says
   --verbose             let the sound and video libraries report on stderr
   -h, --help            show this help and end
   --version             show the version and end
@@ -205,6 +211,7 @@ Options:
 Keys of the window (never seen by the game):
   Alt+Enter             full screen or back to the window, at its earlier size
   Alt+M                 sound off or on
+  Alt+S                 speech off or on
   F12                   save the screen as screenshots/contraband-NNNN.png
 
 Recorded games:
@@ -230,8 +237,8 @@ Files:
   The installed 'contraband' starts in ~/.local/share/contraband (or
   $XDG_DATA_HOME/contraband), making that folder and an empty dealers.dat the first
   time. The options above hold for one run; what you change in the window (full
-  screen, sound, its size) is kept in settings.txt, screenshots in screenshots/,
-  both in the game folder.
+  screen, sound, speech, its size) is kept in settings.txt, screenshots in
+  screenshots/, both in the game folder.
 
 Exit status:
   0  the player quit (or closed the window)

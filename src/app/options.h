@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> volume;
     std::optional<bool> mute;
     std::optional<Scaling> scaling;
+    std::optional<bool> speech;
     std::vector<std::uint8_t> keys;
     std::optional<double> clockSeconds;
     std::optional<std::string> dumpPrefix;

@@ -65,6 +65,11 @@ constexpr std::array kSettings{
                 return store(scalingNamed(value), s.scaling);
             },
             [](const PlayerSettings& s) { return std::string(scalingName(s.scaling)); }},
+    Setting{"speech", "yes or no",
+            [](std::string_view value, PlayerSettings& s) {
+                return store(parseYesNo(value), s.speech);
+            },
+            [](const PlayerSettings& s) { return yesNo(s.speech); }},
 };
 
 std::string_view trimmed(std::string_view text) {

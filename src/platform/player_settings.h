@@ -1,6 +1,6 @@
 #pragma once
-// What a player may set about the machine the game runs on: the window and the
-// sound. None of it changes the game; the window backend applies it.
+// What a player may set about the machine the game runs on: the window, the
+// sound and speech. None of it changes the game; the window backend applies it.
 
 #include "platform/scaling.h"
 
@@ -18,6 +18,8 @@ struct PlayerSettings {
     bool mute = false;
     // How the picture is scaled to the window.
     Scaling scaling = Scaling::Sharp;
+    // Everything the screens show said through the desktop's speech service.
+    bool speech = false;
     bool operator==(const PlayerSettings&) const = default;
 };
 

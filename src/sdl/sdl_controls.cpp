@@ -28,6 +28,11 @@ void SdlControls::act(SdlKeys::Action action) {
             tones_.setLevel(settings.volume, settings.mute);
             changed();
             return;
+        // The program around the window speaks; the window only keeps the setting.
+        case SdlKeys::Action::ToggleSpeech:
+            settings.speech = !settings.speech;
+            changed();
+            return;
         case SdlKeys::Action::Screenshot:
             if (const Frame frame = screen_.frameOnShow();
                 frame.width > 0 && controls_.saveScreenshot)

@@ -1,6 +1,7 @@
 #pragma once
 // The window's own controls, which the game never sees: full screen (Alt+Enter),
-// sound on and off (Alt+M), screenshots (F12), and the window's size.
+// sound on and off (Alt+M), speech on and off (Alt+S), screenshots (F12), and
+// the window's size.
 
 #include "sdl/sdl_keys.h"
 #include "sdl/window_controls.h"

@@ -49,6 +49,7 @@ SdlKeys::Action windowAction(const SDL_Keysym& key) {
     if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))
         return SdlKeys::Action::ToggleFullscreen;
     if (alt && key.sym == SDLK_m) return SdlKeys::Action::ToggleMute;
+    if (alt && key.sym == SDLK_s) return SdlKeys::Action::ToggleSpeech;
     if (key.sym == SDLK_F12) return SdlKeys::Action::Screenshot;
     return SdlKeys::Action::None;
 }

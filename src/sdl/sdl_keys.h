@@ -13,10 +13,10 @@ namespace contraband {
 class SdlKeys {
   public:
     // The window's own keys, which the game never sees.
-    enum class Action { None, ToggleFullscreen, ToggleMute, Screenshot };
+    enum class Action { None, ToggleFullscreen, ToggleMute, ToggleSpeech, Screenshot };
 
     // Queues the bytes of a key or text event, unless it is one of the window's
-    // keys: Alt+Enter, Alt+M, F12.
+    // keys: Alt+Enter, Alt+M, Alt+S, F12.
     Action handle(const SDL_Event& event);
 
     std::optional<std::uint8_t> take();

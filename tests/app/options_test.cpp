@@ -120,6 +120,8 @@ TEST(Options, AnswersAndThePlayersSettings) {
         {{"--scaling", "integer"}, Answer::Play, {true, 2, 70, false, Scaling::Integer}},
         {{"--scaling", "nearest"}, Answer::Play, {true, 2, 70, false, Scaling::Nearest}},
         {{"--scaling", "sharp"}, Answer::Play, {true, 2, 70, false, Scaling::Sharp}},
+        {{"--speech"}, Answer::Play, {true, 2, 70, false, Scaling::Integer, true}},
+        {{"--speech", "--no-speech"}, Answer::Play, file},
         {{"--window-scale=4", "--volume=9", "--scaling=nearest"},
          Answer::Play,
          {true, 4, 9, false, Scaling::Nearest}},
@@ -137,10 +139,11 @@ TEST(Options, AnswersAndThePlayersSettings) {
 TEST(Options, HelpNamesEveryOptionAndWindowKey) {
     const std::string help = helpText();
     for (const char* word :
-         {"--help",   "--version",   "--fullscreen", "--windowed", "--sound",    "--window-scale",
-          "--volume", "--mute",      "--scaling",    "--verbose",  "--headless", "--keys",
-          "--clock",  "--dump",      "--record",     "--replay",   "Alt+Enter",  "Alt+M",
-          "F12",      "dealers.dat", "settings.txt", "Exit status"})
+         {"--help",         "--version",   "--fullscreen", "--windowed",  "--sound",
+          "--window-scale", "--volume",    "--mute",       "--scaling",   "--verbose",
+          "--headless",     "--keys",      "--clock",      "--dump",      "--record",
+          "--replay",       "Alt+Enter",   "Alt+M",        "F12",         "dealers.dat",
+          "settings.txt",   "Exit status", "--speech",     "--no-speech", "Alt+S"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -23,7 +23,7 @@ TEST(SettingsFile, KeptChangesReadBackTheSame) {
     const std::string path = (folder.path() / kSettingsFileName).string();
     PlayerSettings before;
     for (const PlayerSettings settings :
-         {PlayerSettings{true, 1, 0, true, Scaling::Integer},
+         {PlayerSettings{true, 1, 0, true, Scaling::Integer, true},
           PlayerSettings{false, 10, 100, false, Scaling::Nearest}, PlayerSettings{}}) {
         ASSERT_EQ(keepSettingsChanges(path, before, settings), std::nullopt);
         const SettingsRead read = readSettingsFile(path);

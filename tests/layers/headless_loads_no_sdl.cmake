@@ -1,5 +1,6 @@
 # Fails when a run without a window loads SDL: the program must not name SDL's
-# library, and a headless run must load no SDL library at all, while a start that
+# library, and a headless run must load no SDL library at all (nor speech-dispatcher's,
+# even when asked for speech), while a start that
 # goes for a window does load it (through the window module), which shows that
 # the check would see it.
 #   cmake -DEXE=<contraband> -DDATA_DIR=<data> -DWORK=<scratch folder> -P headless_loads_no_sdl.cmake
@@ -19,10 +20,10 @@ function(libraries_loaded out)
   set(${out} "${loaded}" PARENT_SCOPE)
 endfunction()
 
-libraries_loaded(headless --headless --keys xx)
-if(headless MATCHES "libSDL2")
+libraries_loaded(headless --headless --speech --keys xx)
+if(headless MATCHES "libSDL2|libspeechd")
   string(REPLACE ";" "\n  " report "${headless}")
-  message(FATAL_ERROR "A headless run loads SDL:\n  ${report}")
+  message(FATAL_ERROR "A headless run loads SDL or speech-dispatcher's library:\n  ${report}")
 endif()
 libraries_loaded(window)
 if(NOT window MATCHES "libSDL2")
