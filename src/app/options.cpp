@@ -194,7 +194,8 @@ A trading game for one player: buy cheap, sell dear, and keep out of the police'
 Options:
   --fullscreen          start on the full screen
   --windowed            start in the window, whatever settings.txt says
-  --window-scale N      open the window at N times 320x240 (1 to 10; 3 unless set)
+  --window-scale N      open the window at N times 320x240 (1 to 10; 3 unless set;
+                        the largest that fits on a smaller display)
   --volume N            loudness of the beeps, 0 to 100 (40 unless set)
   --mute                start with the sound off (every beep keeps its time)
   --sound               start with the sound on, whatever settings.txt says
@@ -242,7 +243,8 @@ Files:
 
 Exit status:
   0  the player quit (or closed the window)
-  1  an error: a missing data file, no display, a file that cannot be written
+  1  an error: a missing data file, no display (or one that does not answer),
+     a file that cannot be written
      (a recording cut short included)
   2  a command line the game does not understand
 )";
