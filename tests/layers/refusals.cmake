@@ -10,6 +10,16 @@ cmake_minimum_required(VERSION 3.25)
 
 set(faults "")
 
+# Adds to `faults` each refusal (a pattern) that the report of a check lacks.
+function(expect_refusals check report)
+  foreach(case ${ARGN})
+    if(NOT report MATCHES "${case}")
+      list(APPEND faults "the ${check}'s report lacks \"${case}\"")
+    endif()
+  endforeach()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURES}/includes
                         "-DLAYERS=platform:|game:platform|trading:game,platform|flow:trading,game,platform"
                         -P ${CHECK}
@@ -17,15 +27,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURES}/includes
 if(status EQUAL 0)
   list(APPEND faults "the include check passed a tree where every file but one is at fault")
 endif()
-foreach(case
+expect_refusals("include check" "${includeReport}"
     "trading/climbs.cpp includes ../flow/screens.h: .*never climbs"
     "trading/climbs_inside.cpp includes trading/../flow/screens.h: .*never climbs"
     "trading/upward.cpp includes flow/screens.h: trading may include only"
     "trading/sees_sdl.cpp includes <SDL.h>: only src/sdl")
-  if(NOT includeReport MATCHES "${case}")
-    list(APPEND faults "the include check's includeReport lacks \"${case}\"")
-  endif()
-endforeach()
 if(includeReport MATCHES "fine.cpp")
   list(APPEND faults "the include check refused trading/fine.cpp, which is in order")
 endif()
@@ -46,12 +52,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURES}/catches -DALLOWED=sr
 if(status EQUAL 0)
   list(APPEND faults "the catch check passed a tree where three files catch the end")
 endif()
-foreach(case "tests/swallows.cpp catches" "tests/named.cpp catches"
-             "tests/expects.cpp expects ProgramEnd thrown")
-  if(NOT catchReport MATCHES "${case}")
-    list(APPEND faults "the catch check's report lacks \"${case}\":\n${catchReport}")
-  endif()
-endforeach()
+expect_refusals("catch check" "${catchReport}" "tests/swallows.cpp catches"
+                "tests/named.cpp catches" "tests/expects.cpp expects ProgramEnd thrown")
 if(catchReport MATCHES "door.cpp|fine.cpp")
   list(APPEND faults "the catch check refused the front door or a file that catches no end:\n"
                      "${catchReport}")
@@ -59,7 +61,8 @@ endif()
 
 if(faults)
   string(JOIN "\n  " text ${faults})
-  message(FATAL_ERROR "${text}\nThe include check said:\n${includeReport}")
+  message(FATAL_ERROR "${text}\nThe include check said:\n${includeReport}\n"
+                      "The catch check said:\n${catchReport}")
 endif()
 message(STATUS "a climbing include, an include upward, SDL in the core, a circle and a catch of "
                "the program's end outside the front door are refused")
