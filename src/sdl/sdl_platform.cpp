@@ -181,7 +181,8 @@ std::unique_ptr<Platform> makeSdlPlatform(const WindowControls& controls, std::s
     if (!chooseVideoDriver(error)) return nullptr;
     auto session = std::make_unique<SdlSession>(controls.verbose);
     if (!session->started) {
-        error = std::string("cannot start SDL: ") + SDL_GetError();
+        error = std::string("cannot start SDL: ") + SDL_GetError() +
+                "; --headless runs the game without a window";
         return nullptr;
     }
     if (!videoDriverShows(error)) return nullptr;

@@ -144,15 +144,14 @@ Step connectTo(Socket& socket, const sockaddr* address, socklen_t length,
     return Step::Refused;
 }
 
+// Whatever comes back answers: the greeting, a refusal, or the connection
+// closed, as a forwarded display does to a request without its key. The X
+// libraries then say what they make of it; only silence would keep them waiting.
 XProbeResult greet(const Socket& socket, Clock::time_point deadline) {
-    if (send(socket.fd, kSetupRequest.data(), kSetupRequest.size(), MSG_NOSIGNAL) !=
-        static_cast<ssize_t>(kSetupRequest.size()))
-        return {XProbeOutcome::Unreachable,
-                std::string("the connection failed: ") + std::strerror(errno)};
-    if (!waitFor(socket.fd, POLLIN, deadline)) return {XProbeOutcome::Silent, {}};
-    char first = 0;
-    if (recv(socket.fd, &first, 1, 0) == 1) return {XProbeOutcome::Answered, {}};
-    return {XProbeOutcome::Unreachable, "the connection was closed without an answer"};
+    const bool sent = send(socket.fd, kSetupRequest.data(), kSetupRequest.size(), MSG_NOSIGNAL) ==
+                      static_cast<ssize_t>(kSetupRequest.size());
+    if (sent && !waitFor(socket.fd, POLLIN, deadline)) return {XProbeOutcome::Silent, {}};
+    return {XProbeOutcome::Answered, {}};
 }
 
 // One address: connected and greeted, or why not.

@@ -9,7 +9,7 @@
 namespace contraband {
 
 enum class XProbeOutcome {
-    Answered,       // the server sent the first bytes of its greeting
+    Answered,       // something came back: a greeting, a refusal or the connection closed
     NotUnderstood,  // not a DISPLAY this probe reads; left to the X libraries
     Unreachable,    // nothing takes the connection
     Silent,         // no greeting within the limit

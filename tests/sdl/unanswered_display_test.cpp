@@ -81,25 +81,31 @@ class QuietDisplay {
 struct Case {
     const char* what;
     Listener listener;
-    const char* host;  // before ":number" in DISPLAY
+    const char* host;     // before ":number" in DISPLAY
+    const char* wayland;  // WAYLAND_DISPLAY; nothing: unset
     const char* says;
 };
 
 TEST(UnansweredDisplay, EndsInOneLineWithStatus1) {
     const Case cases[] = {
-        {"nothing at the display", Listener::None, "", "no X server answers at DISPLAY=:"},
-        {"a silent server on TCP", Listener::Tcp, "127.0.0.1", "did not answer within a second"},
-        {"a silent server on the local socket", Listener::LocalSocket, "",
+        {"nothing at the display", Listener::None, "", nullptr, "no X server answers at DISPLAY=:"},
+        {"a silent server on TCP", Listener::Tcp, "127.0.0.1", nullptr,
          "did not answer within a second"},
+        {"a silent server on the local socket", Listener::LocalSocket, "", nullptr,
+         "did not answer within a second"},
+        // The X display is passed over for Wayland's, which is not there either.
+        {"a silent server beside Wayland", Listener::Tcp, "127.0.0.1", "contraband-no-such-display",
+         "cannot start SDL"},
     };
     for (const Case& c : cases) {
         const QuietDisplay display(c.listener);
         ASSERT_GE(display.number(), 0) << c.what << ": no free display number";
         const std::string name = c.host + (":" + std::to_string(display.number()));
         GameFolder folder;
+        const std::string wayland =
+            c.wayland ? std::string("WAYLAND_DISPLAY=") + c.wayland : "-u WAYLAND_DISPLAY";
         const ProgramRun run = runProgram(
-            folder, "",
-            "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + name + " timeout -k 2 10");
+            folder, "", "-u SDL_VIDEODRIVER " + wayland + " DISPLAY=" + name + " timeout -k 2 10");
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.stdoutText, "") << c.what;
         EXPECT_EQ(run.stderrText.find('\n'), run.stderrText.size() - 1) << run.stderrText;
