@@ -29,20 +29,21 @@ bool driverAskedFor() {
 }  // namespace
 
 bool chooseVideoDriver(std::string& error) {
-    if (driverAskedFor()) return true;
+    const char* asked = variable("SDL_VIDEODRIVER");
     const bool wayland = variable("WAYLAND_DISPLAY") != nullptr;
     const char* display = variable("DISPLAY");
-    if (display == nullptr) {
-        if (wayland) return true;
+    if (asked == nullptr && display == nullptr && !wayland) {
         error = std::string("no display to open the game's window on (DISPLAY is not set)") +
                 kHeadlessHint;
         return false;
     }
+    // Only the X server keeps SDL waiting: another driver asked for is left to SDL.
+    if (display == nullptr || (asked != nullptr && std::string_view(asked) != "x11")) return true;
     const XProbeResult probe = probeXDisplay(display, kAnswerLimit);
     if (probe.outcome == XProbeOutcome::Answered || probe.outcome == XProbeOutcome::NotUnderstood)
         return true;
     // SDL would try the X server first and wait there.
-    if (wayland) {
+    if (wayland && asked == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
         return true;
     }

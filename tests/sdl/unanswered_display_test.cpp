@@ -81,8 +81,8 @@ class QuietDisplay {
 struct Case {
     const char* what;
     Listener listener;
-    const char* host;     // before ":number" in DISPLAY
-    const char* wayland;  // WAYLAND_DISPLAY; nothing: unset
+    const char* host;         // before ":number" in DISPLAY
+    const char* environment;  // besides DISPLAY; nothing: no WAYLAND_DISPLAY nor SDL_VIDEODRIVER
     const char* says;
 };
 
@@ -94,18 +94,20 @@ TEST(UnansweredDisplay, EndsInOneLineWithStatus1) {
         {"a silent server on the local socket", Listener::LocalSocket, "", nullptr,
          "did not answer within a second"},
         // The X display is passed over for Wayland's, which is not there either.
-        {"a silent server beside Wayland", Listener::Tcp, "127.0.0.1", "contraband-no-such-display",
-         "cannot start SDL"},
+        {"a silent server beside Wayland", Listener::Tcp, "127.0.0.1",
+         "-u SDL_VIDEODRIVER WAYLAND_DISPLAY=contraband-no-such-display", "cannot start SDL"},
+        {"a silent server asked for by name", Listener::Tcp, "127.0.0.1",
+         "-u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "did not answer within a second"},
     };
     for (const Case& c : cases) {
         const QuietDisplay display(c.listener);
         ASSERT_GE(display.number(), 0) << c.what << ": no free display number";
         const std::string name = c.host + (":" + std::to_string(display.number()));
         GameFolder folder;
-        const std::string wayland =
-            c.wayland ? std::string("WAYLAND_DISPLAY=") + c.wayland : "-u WAYLAND_DISPLAY";
-        const ProgramRun run = runProgram(
-            folder, "", "-u SDL_VIDEODRIVER " + wayland + " DISPLAY=" + name + " timeout -k 2 10");
+        const std::string environment =
+            c.environment ? c.environment : "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+        const ProgramRun run =
+            runProgram(folder, "", environment + " DISPLAY=" + name + " timeout -k 2 10");
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.stdoutText, "") << c.what;
         EXPECT_EQ(run.stderrText.find('\n'), run.stderrText.size() - 1) << run.stderrText;
