@@ -8,11 +8,14 @@
 
 #include "flow/game_session.h"
 #include "web/web_platform.h"
+#include "web/web_speech.h"
 
 int main() {
     using namespace contraband;
     WebPlatform platform;
+    WebSpeech speech;
     GameSession session(platform);
+    session.game().console.setSpeech(&speech);
     std::string report;
     try {
         const Ending end = session.play();

@@ -24,6 +24,11 @@ export function isMuteToggle(event) {
   return event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyM';
 }
 
+// Alt+S is the page's, as it is the window's: speech off and on.
+export function isSpeechToggle(event) {
+  return event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyS';
+}
+
 // The byte a character typed on a typed line sends; null for one the game
 // cannot take: only plain ASCII can be typed, as the game's font and files
 // know nothing else.

@@ -3,7 +3,7 @@
 # ICON_DIR, and the service worker named after this build's files.
 
 set(game_files contraband.js contraband.wasm contraband.data)
-set(page_files index.html page.js keys.js loader.js dealer_file.js scaling.js
+set(page_files index.html page.js keys.js loader.js dealer_file.js scaling.js speech.js
     manifest.webmanifest)
 set(icon_sizes 32 128 256)
 

@@ -20,7 +20,7 @@ target_link_options(contraband_page PRIVATE
   "SHELL:--exclude-file .stamp")
 
 # The page's folder, made again whenever the game or one of its files changes.
-set(page_sources index.html page.js keys.js loader.js dealer_file.js scaling.js
+set(page_sources index.html page.js keys.js loader.js dealer_file.js scaling.js speech.js
     manifest.webmanifest sw.js pack_page.cmake)
 list(TRANSFORM page_sources PREPEND ${web}/)
 add_custom_command(

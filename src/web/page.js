@@ -1,12 +1,14 @@
 // The page around the game: loading with its progress, the first "press a key",
 // keys from the canvas, presses on the picture, the typed line through the
 // device's keyboard, the keys of the wait as buttons, the picture's scaling,
-// full screen, mute, the dealer file to download or load (with one undo), and
+// full screen, mute, speech for a screen reader, the dealer file to download or load (with one undo), and
 // the end of the program with a way to start again.
 import {describeProblem, dealerFileProblem, sizeProblem} from './dealer_file.js';
-import {characterByte, isFullscreenToggle, isMuteToggle, keyBytes} from './keys.js';
+import {characterByte, isFullscreenToggle, isMuteToggle, isSpeechToggle, keyBytes}
+  from './keys.js';
 import {Downloads, UnusableFile} from './loader.js';
 import {drawScaled, kScalings, pictureSize} from './scaling.js';
+import {LiveSpeech} from './speech.js';
 
 const kMutedSetting = 'contraband.muted';
 const kScalingSetting = 'contraband.scaling';
@@ -27,6 +29,8 @@ const undoButton = document.getElementById('undo');
 const uploadFile = document.getElementById('upload-file');
 const typing = document.getElementById('typing');
 const keyRow = document.getElementById('keys');
+const speech = new LiveSpeech(document.getElementById('speech'),
+  document.getElementById('speech-switch'), localStorage);
 // The game draws its own pixels here; the canvas on the page shows them scaled.
 const picture = document.createElement('canvas');
 picture.width = 320;
@@ -170,12 +174,14 @@ function dismissStart(event) {
   return true;
 }
 
-// The page's own shortcuts, wherever the focus is: full screen and mute.
+// The page's own shortcuts, wherever the focus is: full screen, mute and speech.
 function pageShortcut(event) {
   if (isFullscreenToggle(event)) {
     if (!event.repeat) toggleFullscreen();
   } else if (isMuteToggle(event)) {
     if (!event.repeat && Module.web) toggleMuted();
+  } else if (isSpeechToggle(event)) {
+    if (!event.repeat) speech.toggle();
   } else {
     return false;
   }
@@ -344,6 +350,10 @@ muteButton.addEventListener('click', () => {
   toggleMuted();
   canvas.focus();
 });
+document.getElementById('speech-switch').addEventListener('click', () => {
+  speech.toggle();
+  canvas.focus();
+});
 downloadButton.addEventListener('click', downloadDealers);
 uploadButton.addEventListener('click', () => uploadFile.click());
 undoButton.addEventListener('click', () => undoLoad().catch((error) =>
@@ -395,6 +405,7 @@ window.Module = {
   },
   onPresent: showPicture,
   onWait,
+  onSpeak: (text, interrupt) => speech.say(text, interrupt),
   onGameSaved: () => offerUndo(null),
   onGameEnd: showEnd,
   onAbort: (what) => showEnd(String(what || 'a fault in the program')),
