@@ -20,6 +20,9 @@ namespace contraband::test {
 namespace {
 
 constexpr int kFirstTcpPort = 6000;
+// SDL's libraries leave allocations that a leak check cannot tell from the
+// game's own (the window tests say more).
+constexpr const char* kNoLeakCheck = " ASAN_OPTIONS=detect_leaks=0";
 
 enum class Listener { None, Tcp, LocalSocket };
 
@@ -106,8 +109,8 @@ TEST(UnansweredDisplay, EndsInOneLineWithStatus1) {
         GameFolder folder;
         const std::string environment =
             c.environment ? c.environment : "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
-        const ProgramRun run =
-            runProgram(folder, "", environment + " DISPLAY=" + name + " timeout -k 2 10");
+        const ProgramRun run = runProgram(
+            folder, "", environment + kNoLeakCheck + " DISPLAY=" + name + " timeout -k 2 10");
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.stdoutText, "") << c.what;
         EXPECT_EQ(run.stderrText.find('\n'), run.stderrText.size() - 1) << run.stderrText;
@@ -122,7 +125,8 @@ TEST(UnansweredDisplay, NoDisplayAtAllIsNeverAWindowDrawnOffScreen) {
     GameFolder folder;
     const ProgramRun run = runProgram(
         folder, "",
-        "-u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=contraband-no-such-display timeout -k 2 10");
+        std::string("-u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=contraband-no-such-display") +
+            kNoLeakCheck + " timeout -k 2 10");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.stderrText.find('\n'), run.stderrText.size() - 1) << run.stderrText;
     EXPECT_NE(run.stderrText.find("--headless"), std::string::npos) << run.stderrText;
