@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/clocks.h"
+#include "platform/number_wheel.h"
 #include "sdl/sdl_controls.h"
 #include "sdl/sdl_keys.h"
 #include "sdl/sdl_quiet.h"
@@ -54,12 +55,15 @@ class SdlPlatform final : public Platform {
     void showStatus(std::string_view text) override { screen_->showStatus(text); }
     void declareKeys(const KeyWait& wait) override {
         wait_ = wait;
+        if (wait.kind == WaitKind::TypedNumber) wheel_.startLine();
         sendPress();
     }
 
     std::optional<std::uint8_t> pollKeyByte() override {
         takeEvents();
-        return keys_.take();
+        const std::optional<std::uint8_t> key = keys_.take();
+        if (key && wait_.kind == WaitKind::TypedNumber) wheel_.took(*key);
+        return key;
     }
 
     // A player can always press another key.
@@ -70,6 +74,7 @@ class SdlPlatform final : public Platform {
         takeEvents();
         keys_.clear();
         presses_.clear();
+        notches_ = 0;
     }
 
     void startTone(double hertz, double seconds) override { tones_.start(hertz, seconds); }
@@ -85,6 +90,7 @@ class SdlPlatform final : public Platform {
     void takeEvents();
     void handle(const SDL_Event& event);
     void press(int windowX, int windowY);
+    void turnWheel(const SDL_MouseWheelEvent& wheel);
     void sendPress();
 
     std::unique_ptr<SdlSession> session_;
@@ -96,6 +102,8 @@ class SdlPlatform final : public Platform {
     KeyWait wait_;  // the keys of the wait on: a click sends one of them
     // Clicks on the picture not yet taken by a wait, as pixels of the frame.
     std::deque<std::pair<int, int>> presses_;
+    NumberWheel wheel_;  // the typed number as the game took it, for the mouse wheel
+    int notches_ = 0;    // wheel notches at a typed number not yet typed
 };
 
 // Returns as soon as a key arrives, the tones that were playing end or the
@@ -138,6 +146,20 @@ void SdlPlatform::sendPress() {
         presses_.pop_front();
         if (const auto key = keyOfPress(wait_, x, y)) keys_.push(*key);
     }
+    // The wheel's notches are typed once the game has taken every key before
+    // them, so that they turn the number the line shows.
+    if (wait_.kind == WaitKind::TypedNumber && keys_.size() == 0 && notches_ != 0) {
+        for (const char key : wheel_.turned(notches_)) keys_.push(static_cast<std::uint8_t>(key));
+        notches_ = 0;
+    }
+}
+
+// At a typed number, the wheel turns the number: a mouse is enough to buy and
+// sell. A wheel elsewhere does nothing, as it did before.
+void SdlPlatform::turnWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wait_.kind != WaitKind::TypedNumber) return;
+    notches_ += wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    sendPress();
 }
 
 void SdlPlatform::takeEvents() {
@@ -156,6 +178,9 @@ void SdlPlatform::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            turnWheel(event.wheel);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -81,5 +81,81 @@ TEST(MouseWindow, AGameByClicksAloneFromTheTitleToTheEnd) {
         << "the new dealer (no name typed) is on file";
 }
 
+// Every time of day the game reads, in the window and in the scripted runs
+// alike, is the same: the journey meets no police, the same on every run.
+std::string pinnedReadings() {
+    std::string recording = "contraband-recording 1\n";
+    for (int i = 0; i < 20000; ++i) recording += "time 0 36000\n";
+    return recording;
+}
+
+TEST(MouseWindow, ATradeByMouseAloneWithTheWheelForQuantities) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    const KeyBoxTable boxes = parseKeyBoxes(folder.read(kKeyBoxFileName));
+    ASSERT_FALSE(boxes.empty()) << "the generator wrote no key boxes";
+    const auto pinned = [](const GameFolder& in) {
+        in.write("readings.rec", pinnedReadings());
+        return "--replay " + shellQuote((in.path() / "readings.rec").string());
+    };
+    struct Step {
+        Centre at;
+        int notches;         // the wheel turned there; a click when 0
+        const char* script;  // the keys it sends, for the scripted run
+        const char* shows;
+        int cursorPixels = 0;  // the typed line's cursor cell, which a dump leaves out
+    };
+    const Centre anywhere{160, 100};
+    const Step steps[] = {
+        {anywhere, 0, "\\r", "the second title art"},
+        {anywhere, 0, "\\r", "the main menu"},
+        {centreOf(boxes, "main", 's'), 0, "s", "the dealer's name asked", 64},
+        {anywhere, 0, "\\r", "the new-dealer question"},
+        {anywhere, 0, "y", "the new dealer's city"},
+        {centreOf(boxes, "miami", 'd'), 0, "d", "the drugs market"},
+        {centreOf(boxes, "drugs", 'b'), 0, "b", "the items to buy"},
+        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked", 64},
+        {anywhere, 4, "4", "4 on the line", 64},
+        {anywhere, -1, "\\b3", "the wheel turned back: 3 on the line", 64},
+        {anywhere, 0, "\\r", "the market after buying 3 oz of pot"},
+        {centreOf(boxes, "drugs", 'q'), 0, "q", "Miami again"},
+        {centreOf(boxes, "miami", 't'), 0, "t", "the travel panel"},
+        {centreOf(boxes, "misc", 'b', &panel_places::kTravel), 0, "b", "Tokyo"},
+        {centreOf(boxes, "tokyo", 'd'), 0, "d", "the drugs market of Tokyo"},
+        {centreOf(boxes, "drugs", 's'), 0, "s", "the items to sell"},
+        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked", 64},
+        {anywhere, 3, "3", "3 on the line", 64},
+        {anywhere, 0, "\\r", "the market after selling the pot"},
+        {centreOf(boxes, "drugs", 'q'), 0, "q", "Tokyo again"},
+        {centreOf(boxes, "tokyo", 'q'), 0, "q", "the quit panel"},
+        {centreOf(boxes, "misc", 'y', &panel_places::kQuit), 0, "y", "the main menu"},
+        {centreOf(boxes, "main", 'q'), 0, "q", "the closing picture"},
+    };
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", pinned(folder));
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    // The scripted runs each start from the empty dealer file the window
+    // started from, not from one a game has written since.
+    const GameFolder reference;
+    const std::string replay = pinned(reference);
+    std::string script;
+    RunResult expected;
+    for (const Step& step : steps) {
+        if (step.notches != 0)
+            game.turnWheel(step.at.x, step.at.y, step.notches);
+        else
+            game.click(step.at.x, step.at.y);
+        script += step.script;
+        reference.write("dealers.dat", "");
+        expected = runHeadless(reference, replay + " --keys " + shellQuote(script));
+        ASSERT_EQ(expected.exit(), "keys-exhausted") << step.shows;
+        EXPECT_EQ(game.differingPixelsOnceSettled(expected), step.cursorPixels)
+            << "the window differs on " << step.shows;
+    }
+    game.click(anywhere.x, anywhere.y);
+    EXPECT_EQ(game.waitForExit(10), 0) << "a click on the closing picture ends the game";
+    EXPECT_EQ(folder.read("dealers.dat"), expected.dealerFile)
+        << "the dealer who bought and sold is on file as the scripted run keeps it";
+}
+
 }  // namespace
 }  // namespace contraband::test

@@ -201,12 +201,24 @@ void WindowedGame::press(const std::string& keys) {
 }
 
 void WindowedGame::click(int x, int y) {
+    run("timeout 10 xdotool " + mouseAt(x, y) + " click 1");
+}
+
+void WindowedGame::turnWheel(int x, int y, int notches) {
+    if (notches == 0) return;
+    // X's buttons 4 and 5 are the wheel's notches up and down.
+    run("timeout 10 xdotool " + mouseAt(x, y) + " click --repeat " +
+        std::to_string(std::abs(notches)) + " --delay 50 " + (notches > 0 ? "4" : "5"));
+}
+
+// The xdotool words that move the pointer to a pixel of the picture.
+std::string WindowedGame::mouseAt(int x, int y) {
     const Area window = geometry();
     const Area area = letterbox(window.width, window.height);
     const int windowX = area.x + (2 * x + 1) * area.width / (2 * kScreenWidth);
     const int windowY = area.y + (2 * y + 1) * area.height / (2 * kScreenHeight);
-    run("timeout 10 xdotool mousemove --window " + window_ + " " + std::to_string(windowX) + " " +
-        std::to_string(windowY) + " click 1");
+    return "mousemove --window " + window_ + " " + std::to_string(windowX) + " " +
+           std::to_string(windowY);
 }
 
 Area WindowedGame::geometry() {

@@ -62,6 +62,8 @@ class WindowedGame {
     Area geometry();
     // Resizes the window as another program may, whatever the game asks of the desktop.
     void resize(int width, int height);
+    // Turns the mouse wheel there by `notches`: up for more than 0, down for fewer.
+    void turnWheel(int x, int y, int notches);
     std::optional<Screenshot> screenshot();
     std::string title();
     // What the game wrote on stdout and stderr so far.
@@ -78,6 +80,7 @@ class WindowedGame {
 
   private:
     std::string run(const std::string& command);
+    std::string mouseAt(int x, int y);
 
     std::string runFolder_;
     pid_t serverPid_ = -1;  // xvfb-run, leader of the process group
