@@ -129,7 +129,9 @@ bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
     const std::string text = dumpJson(g, run);
     written = writeBytes(prefix + ".json", text.data(), text.size()) && written;
     if (d.mode == ScreenMode::Graphics320)
-        return writePng(prefix + ".png", kScreenWidth, kScreenHeight, d.pixels, palette) && written;
+        return writePng(prefix + ".png", kScreenWidth, kScreenHeight, g.console.lastShownPixels(),
+                        palette) &&
+               written;
     const TextScreenImage image = renderTextScreen(d);
     return writePng(prefix + ".png", image.width, image.height, image.pixels, image.palette) &&
            written;

@@ -21,6 +21,8 @@ struct RunRecord {
 
 std::string dumpJson(const Game& g, const RunRecord& run);
 // Writes PREFIX.png, PREFIX.pixels, PREFIX.palette and PREFIX.json; false if any failed.
+// The picture shows the screen as the player last saw it, with a typed line's
+// cursor cell inverted; the pixels hold the screen without it.
 bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run);
 
 }  // namespace contraband

@@ -49,38 +49,43 @@ void fillPixelRows(Display& display, int firstTextRow, int lastTextRow, std::uin
 }
 
 // The cell a typed character would go to next, if it can be shown without scrolling.
-std::optional<std::pair<int, int>> inputCursorCell(const Display& display) {
+std::optional<TextCell> inputCursorCell(const Display& display) {
+    if (display.mode != ScreenMode::Graphics320) return std::nullopt;
     if (display.cursorColumn <= kGraphicsColumns)
-        return std::pair{display.cursorRow, display.cursorColumn};
+        return TextCell{display.cursorRow, display.cursorColumn};
     if (display.cursorRow < display.textWindow.bottom && display.cursorRow < kTextRows)
-        return std::pair{display.cursorRow + 1, 1};
+        return TextCell{display.cursorRow + 1, 1};
     return std::nullopt;
+}
+
+// Each pixel of the cell exclusive-or the colour: done twice, the cell is as it was.
+void invertCell(std::span<std::uint8_t, kScreenBytes> pixels, TextCell cell, int colour) {
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels[std::size_t(((cell.row - 1) * 8 + y) * kScreenWidth + (cell.column - 1) * 8 +
+                               x)] ^= static_cast<std::uint8_t>(colour);
 }
 
 // Shows the input cursor as the inverted cell for as long as it lives; the
 // cell comes back as it was, also when the wait ends the program.
 class InputCursor {
   public:
-    explicit InputCursor(Display& display)
-        : display_(display),
-          cell_(display.mode == ScreenMode::Graphics320 ? inputCursorCell(display) : std::nullopt) {
+    explicit InputCursor(Display& display) : display_(display), cell_(inputCursorCell(display)) {
         invert();
     }
     ~InputCursor() { invert(); }
     InputCursor(const InputCursor&) = delete;
     InputCursor& operator=(const InputCursor&) = delete;
 
+    std::optional<TextCell> cell() const { return cell_; }
+
   private:
     void invert() {
-        if (!cell_) return;
-        const auto colour = static_cast<std::uint8_t>(display_.textColour);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                display_.pixel((cell_->second - 1) * 8 + x, (cell_->first - 1) * 8 + y) ^= colour;
+        if (cell_) invertCell(display_.pixels, *cell_, display_.textColour);
     }
 
     Display& display_;
-    std::optional<std::pair<int, int>> cell_;
+    std::optional<TextCell> cell_;
 };
 
 }  // namespace
@@ -303,7 +308,10 @@ std::uint8_t Console::waitForTypedKey() {
         std::uint8_t key = 0;
         {
             const InputCursor cursor(display_);
+            // Kept when the wait ends the program: the cell the player last saw.
+            cursorAtEnd_ = cursor.cell();
             key = waitForKeyByte();
+            cursorAtEnd_.reset();
         }
         if (key != 0) return key;
         nextKeyByte();
@@ -478,6 +486,12 @@ void Console::waitForTones() {
 }
 
 // ---- Display ----
+
+std::array<std::uint8_t, kScreenBytes> Console::lastShownPixels() const {
+    std::array<std::uint8_t, kScreenBytes> pixels = display_.pixels;
+    if (cursorAtEnd_) invertCell(pixels, *cursorAtEnd_, display_.textColour);
+    return pixels;
+}
 
 void Console::present() {
     showStatus();

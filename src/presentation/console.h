@@ -21,6 +21,12 @@
 
 namespace contraband {
 
+// A cell of the text grid, counted from 1 as the cursor is.
+struct TextCell {
+    int row = 1;
+    int column = 1;
+};
+
 class Console {
   public:
     Console(Display& display, Platform& platform);
@@ -94,6 +100,11 @@ class Console {
     // Shows the display as it stands now (backends skip unchanged frames), and
     // the status line when it changed.
     void present();
+    // The 320x200 screen as the player last saw it. The pixels of the display,
+    // except when a typed line's wait ended the program (no key could come, the
+    // window closed): the cursor cell it showed inverted is inverted here too,
+    // though the display has it back as it was.
+    std::array<std::uint8_t, kScreenBytes> lastShownPixels() const;
     // Where the status line handed to the platform comes from; nothing: no game on.
     void setStatusSource(std::function<std::string()> source);
     // Sleeps, showing the display, until every queued tone has ended.
@@ -136,6 +147,7 @@ class Console {
     std::string statusShown_;
     KeyWait declared_;
     std::vector<KeyBox> boxesOfWait_;
+    std::optional<TextCell> cursorAtEnd_;
 };
 
 // Seconds of real time one round of `pause` lasts.

@@ -4,11 +4,12 @@
 #include "app/png.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "app/dump.h"
 #include "flow/game_session.h"
@@ -20,33 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DecodedPng {
-    int width = 0;
-    int height = 0;
-    bool indexed = false;
-    std::vector<std::uint8_t> rgb;  // 8-bit red, green, blue per pixel
-};
+using test::DecodedPng;
+using test::decodePng;
 
-std::optional<DecodedPng> decodePng(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-    DecodedPng decoded;
-    decoded.width = int(image.width);
-    decoded.height = int(image.height);
-    decoded.indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
-    image.format = PNG_FORMAT_RGB;
-    decoded.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    return decoded;
-}
-
-std::array<std::uint8_t, 3> rgbAt(const DecodedPng& png, int x, int y) {
-    const auto at = std::size_t((y * png.width + x) * 3);
-    return {png.rgb[at], png.rgb[at + 1], png.rgb[at + 2]};
+// The colour indices through the colour table, in 8-bit components as the window shows them.
+std::vector<std::uint8_t> rgbOf(std::span<const std::uint8_t> pixels,
+                                std::span<const std::uint8_t> palette) {
+    std::vector<std::uint8_t> rgb;
+    for (const std::uint8_t index : pixels)
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int v = palette[3 * index + c];
+            rgb.push_back(std::uint8_t((v << 2) | (v >> 4)));
+        }
+    return rgb;
 }
 
 TEST(Png, SixBitColoursComeOutAsTheWindowShowsThem) {
@@ -94,13 +81,39 @@ TEST(Png, DumpOfACityScreenIsTheScreenThroughItsColourTable) {
     EXPECT_LT(fs::file_size(path), 20000u);
 
     ASSERT_EQ(run.pixels.size(), std::size_t(kScreenBytes));
-    std::vector<std::uint8_t> expected;
-    for (const std::uint8_t index : run.pixels)
-        for (std::size_t c = 0; c < 3; ++c) {
-            const int v = run.palette[3 * index + c];
-            expected.push_back(std::uint8_t((v << 2) | (v >> 4)));
-        }
-    EXPECT_TRUE(png->rgb == expected);
+    EXPECT_TRUE(png->rgb == rgbOf(run.pixels, run.palette));
+}
+
+// While a typed line waits, the player sees the cell at the cursor inverted:
+// the picture shows it, the pixels hold the screen without it.
+TEST(Png, DumpAtATypedLineShowsTheCursorCellThePixelsLeaveOut) {
+    const struct {
+        const char* keys;
+        const char* waits;
+    } cases[] = {
+        {"xxs", "for the dealer's name"},
+        {"xxsRI", "for the rest of the name"},
+        {"xxsRICO\\rydbp", "for a quantity"},
+        {"xxsRICO\\rydbpx\\r", "for a quantity again, after Redo from start"},
+    };
+    test::GameFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waits);
+        const test::RunResult run = test::runScript(folder, c.keys);
+        ASSERT_EQ(run.dump["wait"].string().rfind("typed-", 0), 0u) << run.dump["wait"].string();
+        const int row = int(run.dump["cursor"][0].number());
+        const int column = int(run.dump["cursor"][1].number());
+        ASSERT_LE(column, kGraphicsColumns);
+        std::vector<std::uint8_t> seen = run.pixels;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                seen[std::size_t(((row - 1) * 8 + y) * kScreenWidth + (column - 1) * 8 + x)] ^=
+                    std::uint8_t(run.dump["textColour"].number());
+        EXPECT_TRUE(run.picture.rgb == rgbOf(seen, run.palette));
+        EXPECT_FALSE(run.picture.rgb == rgbOf(run.pixels, run.palette));
+        EXPECT_EQ(test::readCell(run.pixels, row, column), ' ')
+            << "the pixels hold the empty cell at the cursor";
+    }
 }
 
 TEST(Png, DumpInTextModeShowsTheTextScreenInTheTextColours) {
@@ -123,13 +136,13 @@ TEST(Png, DumpInTextModeShowsTheTextScreenInTheTextColours) {
     int inked = 0;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            const std::array<std::uint8_t, 3> colour = rgbAt(*png, x, y);
+            const std::array<std::uint8_t, 3> colour = png->at(x, y);
             EXPECT_TRUE(colour == blue || colour == yellow) << x << "," << y;
             inked += colour == yellow;
         }
     EXPECT_GT(inked, 10) << "the letter H";
-    EXPECT_EQ(rgbAt(*png, 8, 0), black);
-    EXPECT_EQ(rgbAt(*png, 639, 199), black);
+    EXPECT_EQ(png->at(8, 0), black);
+    EXPECT_EQ(png->at(639, 199), black);
 }
 
 }  // namespace

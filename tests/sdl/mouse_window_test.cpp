@@ -44,13 +44,12 @@ TEST(MouseWindow, AGameByClicksAloneFromTheTitleToTheEnd) {
         Centre click;
         const char* script;  // the key the click sends, for the scripted run
         const char* shows;
-        int cursorPixels = 0;  // the typed line's cursor cell, which a dump leaves out
     };
     const Centre anywhere{160, 100};
     const Step steps[] = {
         {anywhere, "\\r", "the second title art"},
         {anywhere, "\\r", "the main menu"},
-        {centreOf(boxes, "main", 's'), "s", "the dealer's name asked", 64},
+        {centreOf(boxes, "main", 's'), "s", "the dealer's name asked"},
         {anywhere, "\\r", "the new-dealer question"},
         {anywhere, "y", "the city of a new dealer"},
         {centreOf(boxes, "miami", 't'), "t", "the travel panel"},
@@ -72,7 +71,7 @@ TEST(MouseWindow, AGameByClicksAloneFromTheTitleToTheEnd) {
         script += step.script;
         const RunResult expected = runScript(folder, script);
         ASSERT_EQ(expected.exit(), "keys-exhausted") << step.shows;
-        EXPECT_EQ(game.differingPixelsOnceSettled(expected), step.cursorPixels)
+        EXPECT_EQ(game.differingPixelsOnceSettled(expected), 0)
             << "the window differs on " << step.shows;
     }
     game.click(anywhere.x, anywhere.y);
@@ -103,28 +102,27 @@ TEST(MouseWindow, ATradeByMouseAloneWithTheWheelForQuantities) {
         int notches;         // the wheel turned there; a click when 0
         const char* script;  // the keys it sends, for the scripted run
         const char* shows;
-        int cursorPixels = 0;  // the typed line's cursor cell, which a dump leaves out
     };
     const Centre anywhere{160, 100};
     const Step steps[] = {
         {anywhere, 0, "\\r", "the second title art"},
         {anywhere, 0, "\\r", "the main menu"},
-        {centreOf(boxes, "main", 's'), 0, "s", "the dealer's name asked", 64},
+        {centreOf(boxes, "main", 's'), 0, "s", "the dealer's name asked"},
         {anywhere, 0, "\\r", "the new-dealer question"},
         {anywhere, 0, "y", "the new dealer's city"},
         {centreOf(boxes, "miami", 'd'), 0, "d", "the drugs market"},
         {centreOf(boxes, "drugs", 'b'), 0, "b", "the items to buy"},
-        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked", 64},
-        {anywhere, 4, "4", "4 on the line", 64},
-        {anywhere, -1, "\\b3", "the wheel turned back: 3 on the line", 64},
+        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked"},
+        {anywhere, 4, "4", "4 on the line"},
+        {anywhere, -1, "\\b3", "the wheel turned back: 3 on the line"},
         {anywhere, 0, "\\r", "the market after buying 3 oz of pot"},
         {centreOf(boxes, "drugs", 'q'), 0, "q", "Miami again"},
         {centreOf(boxes, "miami", 't'), 0, "t", "the travel panel"},
         {centreOf(boxes, "misc", 'b', &panel_places::kTravel), 0, "b", "Tokyo"},
         {centreOf(boxes, "tokyo", 'd'), 0, "d", "the drugs market of Tokyo"},
         {centreOf(boxes, "drugs", 's'), 0, "s", "the items to sell"},
-        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked", 64},
-        {anywhere, 3, "3", "3 on the line", 64},
+        {centreOf(boxes, "drugs", 'p'), 0, "p", "the quantity asked"},
+        {anywhere, 3, "3", "3 on the line"},
         {anywhere, 0, "\\r", "the market after selling the pot"},
         {centreOf(boxes, "drugs", 'q'), 0, "q", "Tokyo again"},
         {centreOf(boxes, "tokyo", 'q'), 0, "q", "the quit panel"},
@@ -148,7 +146,7 @@ TEST(MouseWindow, ATradeByMouseAloneWithTheWheelForQuantities) {
         reference.write("dealers.dat", "");
         expected = runHeadless(reference, replay + " --keys " + shellQuote(script));
         ASSERT_EQ(expected.exit(), "keys-exhausted") << step.shows;
-        EXPECT_EQ(game.differingPixelsOnceSettled(expected), step.cursorPixels)
+        EXPECT_EQ(game.differingPixelsOnceSettled(expected), 0)
             << "the window differs on " << step.shows;
     }
     game.click(anywhere.x, anywhere.y);

@@ -20,6 +20,10 @@ TEST(Window, ShowsEveryScreenAsTheScriptedRunDoes) {
         {"x", "x", "the second title art"},
         {"space", " ", "the main menu"},
         {"a", "a", "the about screen"},
+        {"x", "x", "the main menu again"},
+        // A typed line shows the cell at its cursor inverted while it waits.
+        {"s", "s", "the dealer's name asked"},
+        {"r i", "ri", "the name half typed"},
     };
     GameFolder folder;
     WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,8 @@ Area letterbox(int width, int height) {
 }
 
 int differingPixels(const Screenshot& shot, const RunResult& expected, const Area& area) {
+    const DecodedPng& picture = expected.picture;
+    if (picture.rgb.empty()) return -1;
     int differing = 0;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
@@ -70,20 +73,12 @@ int differingPixels(const Screenshot& shot, const RunResult& expected, const Are
             if (!inside && (seen[0] | seen[1] | seen[2]) != 0) ++differing;
         }
     }
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            const int windowX = area.x + (2 * x + 1) * area.width / 640;
-            const int windowY = area.y + (2 * y + 1) * area.height / 400;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int windowX = area.x + (2 * x + 1) * area.width / (2 * picture.width);
+            const int windowY = area.y + (2 * y + 1) * area.height / (2 * picture.height);
             const std::uint8_t* seen = &shot.rgb[std::size_t((windowY * shot.width + windowX) * 3)];
-            const std::uint8_t* colour =
-                &expected.palette[expected.pixels[std::size_t(y * 320 + x)] * 3];
-            for (int c = 0; c < 3; ++c) {
-                const int six = colour[c] & 0x3F;
-                if (seen[c] != ((six << 2) | (six >> 4))) {
-                    ++differing;
-                    break;
-                }
-            }
+            if (std::array{seen[0], seen[1], seen[2]} != picture.at(x, y)) ++differing;
         }
     }
     return differing;

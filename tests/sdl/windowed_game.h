@@ -36,9 +36,9 @@ struct Area {
 };
 // The largest 4:3 area in the middle of a window of this size, as the game draws it.
 Area letterbox(int width, int height);
-// The game pixels that the area of the picture does not show in the scripted
-// run's colours, each read at the centre of the block it is scaled up to; with
-// the pixels outside the area that are not black.
+// The pixels of the scripted run's picture that the area of the screenshot does
+// not show, each read at the centre of the block it is scaled up to; with the
+// pixels outside the area that are not black (-1: the run left no picture).
 int differingPixels(const Screenshot& shot, const RunResult& expected, const Area& area);
 
 class WindowedGame {

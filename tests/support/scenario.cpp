@@ -123,6 +123,7 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     const std::string palette = fileBytes(run / "dump.palette");
     result.pixels.assign(pixels.begin(), pixels.end());
     result.palette.assign(palette.begin(), palette.end());
+    if (auto picture = decodePng(run / "dump.png")) result.picture = std::move(*picture);
     result.dealerFile = fileBytes(run / "dump.dealers.dat");
     return result;
 }

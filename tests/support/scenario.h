@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/json.h"
+#include "support/png_read.h"
 #include "support/screen_text.h"
 
 namespace contraband::test {
@@ -50,6 +51,7 @@ struct RunResult {
     Json dump;
     std::vector<std::uint8_t> pixels;   // 64,000 colour indices
     std::vector<std::uint8_t> palette;  // 768 six-bit components
+    DecodedPng picture;                 // the dump's picture: what the player saw
     std::string dealerFile;             // as the run left it (a replay's own); empty when none
     std::string stdoutText;
     std::string stderrText;

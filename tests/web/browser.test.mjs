@@ -20,7 +20,8 @@ const kFirstVisit = [
   ['RICO\r', 'the new-dealer question'],
   ['y', 'Miami with its prices'],
   ['d', 'the drugs market'],
-  ['bp3\r', 'the market after buying 3 oz of pot'],
+  ['bp', 'the quantity of pot asked'],
+  ['3\r', 'the market after buying 3 oz of pot'],
 ];
 const kReturn = [
   ['xxsRICO\r', 'the welcome back'],
@@ -130,7 +131,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
     try {
       const page = await openGame(browser, server.url);
       const welcome = runHeadless(kReturn[0][0], stored);
-      assert.notDeepEqual(welcome.screens, runHeadless(kReturn[0][0]).screens,
+      assert.notDeepEqual(welcome.screen, runHeadless(kReturn[0][0]).screen,
         'a dealer who comes back is greeted unlike a new one');
       await play(page, kReturn.slice(0, -1), stored);
       await page.keyboard.press('Alt+Enter');

@@ -104,9 +104,8 @@ export function readingsTaken(page) {
 }
 
 // Waits until the canvas shows what `expectedFor` gives for the readings the
-// page has taken by then: the screens the player may see (see runHeadless).
-// Gives the pixels that still differ from the nearest when it gives up (0 once
-// it matched) and the expectation it last compared with.
+// page has taken by then (see runHeadless). Gives the pixels that still differ
+// when it gives up (0 once it matched) and the expectation it last compared with.
 export async function settle(page, expectedFor) {
   const deadline = Date.now() + kSettleMs;
   let readings = null;
@@ -119,7 +118,7 @@ export async function settle(page, expectedFor) {
       expected = expectedFor(readings);
     }
     const shown = await canvasScreen(page);
-    const count = Math.min(...expected.screens.map((screen) => differingPixels(shown, screen)));
+    const count = differingPixels(shown, expected.screen);
     if (count === 0 || Date.now() > deadline) return {count, expected};
     await page.waitForTimeout(100);
   }
