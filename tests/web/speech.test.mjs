@@ -73,7 +73,7 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
       const page = await openGame(browser, server.url);
       const nodes = await accessibilityTree(page);
       assert.ok(nodeNamed(nodes, 'application',
-        'The game\'s screen: click it, then play with the keyboard'), 'the canvas has no label');
+        'The game\'s screen: tap or click its keys, or play with the keyboard'), 'the canvas has no label');
       await hears(page, ['Contraband.', 'Any key to continue.']);
       await press(page, 'x');
       await hears(page, ['Buy low, sell high!', 'Any key to continue.']);
