@@ -27,7 +27,6 @@ Module.web = (() => {
   let declaring = wait;
   let wakeUp = null;
   let firstPicture = false;
-  const readings = [];
 
   const now = () => performance.now() / 1000;
 
@@ -37,11 +36,9 @@ Module.web = (() => {
   // waits for its tones.
   const tones = {
     endsAt: 0,
-    started: [], // [hertz, milliseconds] of every tone, for the browser test
     context: null,
     gain: null,
     audioEndsAt: 0, // on the audio clock: where the last scheduled tone stops
-    played: [], // [start, stop] on the audio clock of every tone sent to the speakers
     muted: false,
     resting: false, // suspended by the page, not by the browser
     restTimer: null,
@@ -99,7 +96,6 @@ Module.web = (() => {
     oscillator.start(at);
     oscillator.stop(at + seconds);
     tones.audioEndsAt = at + seconds;
-    tones.played.push([at, at + seconds]);
     restAfterTones();
   }
 
@@ -292,7 +288,6 @@ Module.web = (() => {
       const start = Math.max(at, tones.endsAt);
       const follows = start === tones.endsAt;
       tones.endsAt = start + seconds;
-      tones.started.push([hertz, seconds * 1000]);
       play(hertz, start - at, seconds, follows);
     },
     toneSecondsLeft() {
@@ -313,11 +308,9 @@ Module.web = (() => {
         if (left > 0) timers.push(setTimeout(done, left * 1000));
       });
     },
-    // Every time of day the game read, for the browser test: the same readings
-    // replayed to the native game draw the same prices and rank codes.
-    tookReading(seconds) {
-      readings.push(seconds);
-    },
+    // Told every time of day the game reads: only the browser test's build
+    // keeps them (test_hooks.js).
+    tookReading() {},
     openStorage,
     dealerFileChanged() {
       const kept = signature();
@@ -348,18 +341,6 @@ Module.web = (() => {
     setMuted(muted) {
       tones.muted = muted;
       if (tones.gain) tones.gain.gain.value = muted ? 0 : kVolume;
-    },
-    audioState() {
-      return tones.context ? tones.context.state : 'none';
-    },
-    tonesStarted() {
-      return tones.started.slice();
-    },
-    tonesPlayed() {
-      return tones.played.slice();
-    },
-    readingsTaken() {
-      return readings.slice();
     },
     dealerFile() {
       return FS.readFile(kDealerFile);

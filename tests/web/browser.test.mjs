@@ -11,6 +11,8 @@ import {root, runHeadless} from './headless.mjs';
 import {noteSays, openBrowser, openGame, press, readingsTaken, servePage, settle, startGame}
   from './page.mjs';
 
+// The test's page, with the hooks read below.
+const kPage = path.join(root, 'build-web-test');
 // Keys pressed and what they bring up; "\r" is Enter.
 const kFirstVisit = [
   ['', 'the first title art'],
@@ -71,16 +73,16 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       const page = await openGame(browser, server.url, {start: false});
       // The bytes loaded were counted against the compressed files' sizes.
       const compressed = ['js', 'wasm', 'data']
-        .map((kind) => fs.statSync(path.join(root, 'build-web', `contraband.${kind}.gz`)).size)
+        .map((kind) => fs.statSync(path.join(kPage, `contraband.${kind}.gz`)).size)
         .reduce((a, b) => a + b);
       assert.equal(await page.evaluate(() => document.getElementById('progress').max), compressed);
       assert.match(await page.textContent('#loading-text'), /^Loading… \d+ KB of \d+ KB$/);
       assert.equal(await page.isVisible('#loading'), false);
       assert.match(await page.textContent('#start'), /Press a key or tap to play\s+Buy cheap/);
-      assert.equal(await page.evaluate(() => Module.web.audioState()), 'none',
+      assert.equal(await page.evaluate(() => Module.test.audioState()), 'none',
         'audio starts only with a key');
       await startGame(page);
-      await page.waitForFunction(() => Module.web.audioState() === 'running');
+      await page.waitForFunction(() => Module.test.audioState() === 'running');
       const title = await play(page, kFirstVisit.slice(0, 3), Buffer.alloc(0));
 
       // Alt+Enter is the page's: full screen on and off, and no key for the game
@@ -96,7 +98,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       assert.ok((await readingsTaken(page)).length > 50);
       assert.equal(title.dump.tones.length, 0);
       assert.ok(bought.dump.tones.length > 0, 'the purchase beeps');
-      const tones = await page.evaluate(() => Module.web.tonesStarted());
+      const tones = await page.evaluate(() => Module.test.tonesStarted());
       assert.equal(tones.length, bought.dump.tones.length, JSON.stringify(tones));
       tones.forEach(([hertz, ms], i) => {
         assert.equal(hertz, bought.dump.tones[i][0]);
@@ -104,7 +106,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       });
       // The market's beep is two tones, the second queued while the first sounds:
       // on the speakers it follows without a gap.
-      const played = await page.evaluate(() => Module.web.tonesPlayed());
+      const played = await page.evaluate(() => Module.test.tonesPlayed());
       assert.equal(played.length, tones.length);
       assert.equal(played.at(-1)[0], played.at(-2)[1], JSON.stringify(played));
 
@@ -113,11 +115,11 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       assert.deepEqual(stored, bought.dealers, 'the page saved what the native game saves');
 
       // A second with no tone puts the audio to rest; the next tone wakes it.
-      await page.waitForFunction(() => Module.web.audioState() === 'suspended', null,
+      await page.waitForFunction(() => Module.test.audioState() === 'suspended', null,
         {timeout: 5000});
       await press(page, 'x'); // no key of the market's: it beeps
-      await page.waitForFunction((count) => Module.web.tonesPlayed().length > count, played.length);
-      await page.waitForFunction(() => Module.web.audioState() === 'running', null,
+      await page.waitForFunction((count) => Module.test.tonesPlayed().length > count, played.length);
+      await page.waitForFunction(() => Module.test.audioState() === 'running', null,
         {timeout: 5000});
       assert.deepEqual(page.problems, []);
     } finally {
@@ -168,7 +170,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       const page = await openGame(browser, server.url);
       const load = (name, buffer) => page.setInputFiles('#upload-file', {name, buffer,
         mimeType: 'application/octet-stream'});
-      const picture = fs.readFileSync(path.join(root, 'build-web', 'icon-32.png'));
+      const picture = fs.readFileSync(path.join(kPage, 'icon-32.png'));
       await load('picture.png', picture);
       await noteSays(page, 'picture.png is not a dealer file (line 1 is not a dealer');
       await load('two.dat', Buffer.concat([lucky, Buffer.from('"X","short",1\r\n')]));

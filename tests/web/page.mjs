@@ -9,8 +9,9 @@ import {root} from './headless.mjs';
 const kChromium = '/usr/bin/chromium';
 const kSettleMs = 20000; // the title's fade alone takes a few seconds of real time
 
-// Serves build-web/ (or `folder`) as any static web host would; resolves to its address.
-export function servePage(folder = path.join(root, 'build-web')) {
+// Serves the test's page, build-web-test/ (or `folder`), as any static web host
+// would; resolves to its address.
+export function servePage(folder = path.join(root, 'build-web-test')) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
     '--directory', folder], {stdio: ['ignore', 'pipe', 'ignore']});
   return new Promise((resolve, reject) => {
@@ -100,7 +101,7 @@ function differingPixels(shown, expected) {
 
 // The time-of-day readings the game on the page has taken so far.
 export function readingsTaken(page) {
-  return page.evaluate(() => Module.web.readingsTaken());
+  return page.evaluate(() => Module.test.readingsTaken());
 }
 
 // Waits until the canvas shows what `expectedFor` gives for the readings the

@@ -45,7 +45,7 @@ function dealerFile(page) {
 test('a page opened as a file, or with a file missing, says what to do', async () => {
   await withBrowser(async (browser) => {
     const page = browser.pages()[0];
-    await page.goto(`file://${path.join(root, 'build-web', 'index.html')}`);
+    await page.goto(`file://${path.join(root, 'build-web-test', 'index.html')}`);
     const said = await page.textContent('#loading');
     assert.match(said, /has to come from a web server.*python3 -m http\.server/s);
     assert.doesNotMatch(said, /ASSERTIONS/);
@@ -96,7 +96,7 @@ test('the page installs, plays with the network off, and a new build replaces it
   // A copy of the page, to put a new build in its place.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-site-'));
   profiles.push(folder);
-  fs.cpSync(path.join(root, 'build-web'), folder, {recursive: true});
+  fs.cpSync(path.join(root, 'build-web-test'), folder, {recursive: true});
   const site = await servePage(folder);
   try {
     await withBrowser(async (browser) => {

@@ -135,7 +135,7 @@ test('a phone on its side: the picture fills the height, and a game is played by
         [tap('q'), 'q', 'the closing picture'],
         [tap('\r'), '\r', 'the closing text'],
       ]);
-      const end = runHeadless(keys, Buffer.alloc(0), await page.evaluate(() => Module.web.readingsTaken()));
+      const end = runHeadless(keys, Buffer.alloc(0), await page.evaluate(() => Module.test.readingsTaken()));
       assert.equal(end.dump.exit, 'quit');
       assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(Module.web.dealerFile()))),
         end.dealers);
@@ -197,7 +197,7 @@ test('by keyboard alone: Tab reaches every control, the browser keeps its keys',
         runHeadless(keys, Buffer.alloc(0), readings));
       assert.equal(count, 0, `the page's pixels differ from the native game's on ${shows}`);
       assert.equal(expected.dump.tones.length, 0);
-      assert.deepEqual(await page.evaluate(() => Module.web.tonesStarted()), [],
+      assert.deepEqual(await page.evaluate(() => Module.test.tonesStarted()), [],
         `no key reached the game's menu (a wrong key beeps) on ${shows}`);
     };
     await atMenu('xx', 'the main menu');
