@@ -166,17 +166,17 @@ class SlowWrites final : public FileOps {
     std::size_t chunk_;
 };
 
-// The save loop of a process that is about to be killed: one more record on
-// top each time, numbered on from the file's count.
+// The save loop of a process that is about to be killed: the game's own save,
+// under the lock that a killed process leaves behind, one more record on top
+// each time, numbered on from the file's count.
 [[noreturn]] void saveForever(std::size_t chunk) {
     SlowWrites ops(chunk);
     for (;;) {
-        const std::string old = test::fileBytes("dealers.dat");
-        const auto next = std::int32_t(recordsOf(old).size() + 1);
-        const std::string record = formatDealerRecord("D", kCode, next);
-        if (replaceFile(ops, "temp.dat", "dealers.dat", prependRecord(record, old))) {
-            _exit(2);
-        }
+        const DealerFileSave save = saveOnTopOfDealerFile(ops, [] {
+            const auto next = std::int32_t(recordsOf(test::fileBytes("dealers.dat")).size() + 1);
+            return formatDealerRecord("D", kCode, next);
+        });
+        if (save.missing || save.failure) _exit(2);
     }
 }
 
