@@ -276,6 +276,7 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
     Tally tally;
     std::size_t residentAfterWarmUp = 0;
     std::size_t stackAfterWarmUp = 0;
+    std::size_t fileAfterWarmUp = 0;
 
     // One run from the title to the closing screen, checked after every screen.
     bool pastTitle = false;
@@ -299,6 +300,7 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
             if (residentAfterWarmUp == 0 && platform.keysLeft() < keys * 9 / 10) {
                 residentAfterWarmUp = residentBytes();
                 stackAfterWarmUp = platform.deepestStack();
+                fileAfterWarmUp = dealerFile.size();
             }
         }
         exitSequence(g);
@@ -338,7 +340,12 @@ TEST(Soak, RandomKeysOverEveryKindOfDealerKeepTheGameSound) {
     EXPECT_LE(platform.deepestStack(), stackAfterWarmUp + 1024);
 #if !defined(__SANITIZE_ADDRESS__)
     // (AddressSanitizer keeps freed memory aside on purpose, so only the plain build can tell.)
-    EXPECT_LE(resident, residentAfterWarmUp + 1024 * 1024) << "resident memory grew";
+    // The dealer file grows with every dealer made or promoted, and whole copies
+    // of it are held while it is read and rewritten (the game's, this watch's,
+    // the new file being made): a long run may grow by that much, and no more.
+    const std::size_t fileGrowth = dealerFile.size() - fileAfterWarmUp;
+    EXPECT_LE(resident, residentAfterWarmUp + 1024 * 1024 + 4 * fileGrowth)
+        << "resident memory grew";
 #endif
 }
 
