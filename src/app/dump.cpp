@@ -67,22 +67,6 @@ std::string tonesJson(const std::vector<Tone>& tones) {
     return out.str();
 }
 
-const char* waitName(WaitKind kind) {
-    switch (kind) {
-        case WaitKind::Keys:
-            return "keys";
-        case WaitKind::AnyKey:
-            return "any-key";
-        case WaitKind::TypedNumber:
-            return "typed-number";
-        case WaitKind::TypedText:
-            return "typed-text";
-        case WaitKind::None:
-            break;
-    }
-    return "none";
-}
-
 std::string keysJson(const KeyWait& wait) {
     std::string out = "[";
     for (std::size_t i = 0; i < wait.keys.size(); ++i)
@@ -115,7 +99,7 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
     out << ",\"tones\":" << tonesJson(run.tones)
         << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
         << ",\"status\":" << json::quote(run.status) << R"(,"wait":")"
-        << waitName(g.console.declaredKeys().kind) << R"(","keys":)"
+        << waitKindName(g.console.declaredKeys().kind) << R"(","keys":)"
         << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state)
         << ",\"spoken\":" << linesJson(run.spoken) << "}\n";
     return out.str();

@@ -2,6 +2,22 @@
 
 namespace contraband {
 
+const char* waitKindName(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::Keys:
+            return "keys";
+        case WaitKind::AnyKey:
+            return "any-key";
+        case WaitKind::TypedNumber:
+            return "typed-number";
+        case WaitKind::TypedText:
+            return "typed-text";
+        case WaitKind::None:
+            break;
+    }
+    return "none";
+}
+
 std::optional<std::uint8_t> keyOfPress(const KeyWait& wait, int x, int y) {
     if (wait.kind == WaitKind::None || wait.keys.empty() || wait.keys.front().key.empty())
         return std::nullopt;

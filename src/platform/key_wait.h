@@ -27,6 +27,10 @@ enum class WaitKind {
     TypedText,    // a typed line read as text: letters and digits, Backspace and Enter
 };
 
+// The wait's kind as the dump and the page call it: "none", "keys",
+// "any-key", "typed-number" or "typed-text".
+const char* waitKindName(WaitKind kind);
+
 // A key drawn on the picture as a box to press: its corners in the 320x200
 // picture, both included, and the key it sends.
 struct KeyBox {

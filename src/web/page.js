@@ -211,7 +211,7 @@ function picturePoint(event) {
 }
 
 function isTypedLine() {
-  return wait.kind === 'number' || wait.kind === 'text';
+  return wait.kind === 'typed-number' || wait.kind === 'typed-text';
 }
 
 // Where the game's keys come from: the canvas, or at a typed line for a
@@ -334,7 +334,7 @@ function onWait(next) {
   }
   if (isTypedLine()) {
     typed = typing.value = '';
-    typing.inputMode = next.kind === 'number' ? 'decimal' : 'text';
+    typing.inputMode = next.kind === 'typed-number' ? 'decimal' : 'text';
     if (touching || document.activeElement === typing) typing.focus();
   } else if (document.activeElement === typing) {
     canvas.focus();

@@ -20,8 +20,8 @@ Module.web = (() => {
   const keys = [];
   // Presses on the picture not yet taken by a wait, as y * 320 + x.
   const presses = [];
-  // The wait on, as the game declared it: its kind ('none', 'keys', 'any',
-  // 'number', 'text'), its keys [{key, label}] (key: the byte it sends) and
+  // The wait on, as the game declared it: its kind ('none', 'keys', 'any-key',
+  // 'typed-number', 'typed-text'), its keys [{key, label}] (key: the byte it sends) and
   // the boxes on the picture that send them [{key, x1, y1, x2, y2}].
   let wait = {kind: 'none', keys: [], boxes: []};
   let declaring = wait;

@@ -45,22 +45,6 @@ constexpr const char* kGameFolder = "/game";
 // A press comes from the page as y * 320 + x in the 320x200 picture.
 constexpr int kPressRow = 320;
 
-const char* kindName(WaitKind kind) {
-    switch (kind) {
-        case WaitKind::Keys:
-            return "keys";
-        case WaitKind::AnyKey:
-            return "any";
-        case WaitKind::TypedNumber:
-            return "number";
-        case WaitKind::TypedText:
-            return "text";
-        case WaitKind::None:
-            break;
-    }
-    return "none";
-}
-
 }  // namespace
 
 WebPlatform::WebPlatform() {
@@ -91,7 +75,7 @@ void WebPlatform::present(const Frame& frame) {
 
 void WebPlatform::declareKeys(const KeyWait& wait) {
     wait_ = wait;
-    web_declare_wait(kindName(wait.kind));
+    web_declare_wait(waitKindName(wait.kind));
     for (const DeclaredKey& key : wait.keys)
         if (key.key.size() == 1)
             web_declare_key(static_cast<unsigned char>(key.key.front()),

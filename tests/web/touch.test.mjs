@@ -94,7 +94,7 @@ async function play(page, steps) {
 // slip mended with Backspace on the way.
 function typeOnPicture(text) {
   return async (page) => {
-    await page.waitForFunction(() => ['text', 'number'].includes(Module.web.wait().kind));
+    await page.waitForFunction(() => ['typed-text', 'typed-number'].includes(Module.web.wait().kind));
     await tapPicture(page, '\r');
     assert.ok(await isTyping(page), 'a tap at a typed line brings up the keyboard');
     await page.keyboard.insertText(`${text}x`);
