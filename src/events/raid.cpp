@@ -45,9 +45,9 @@ std::optional<Next> raidEvent(Game& g) {
     const int raidRoll = g.random.drawWhole(8, 1);
     if (raidRoll != 1) return std::nullopt;
 
-    g.console.clearScreen();
-    g.console.playTune("c2");
-    g.console.pause(9000);
+    g.console.text.clearScreen();
+    g.console.tones.playTune("c2");
+    g.console.tones.pause(9000);
     g.state.pictureName = "fuck";
     g.pictures.showPaletteThenPicture();
 
@@ -59,14 +59,14 @@ std::optional<Next> raidEvent(Game& g) {
 }
 
 void showRaidVerdict(Game& g, RaidOutcome raidOutcome, std::string_view raidMessage) {
-    g.console.setColor(15);
+    g.console.text.setColor(15);
     const std::string_view authoritiesLine =
         raidOutcome == RaidOutcome::AllTaken ? kHonestLine : kDishonestLine;
-    g.console.setTextWindow(1, 25);
-    g.console.printCentered(authoritiesLine, 17);
-    g.console.printCentered(raidMessage, 18);
-    g.console.waitKey();
-    g.console.setTextWindow(kDialogWindow);
+    g.console.text.setTextWindow(1, 25);
+    g.console.text.printCentered(authoritiesLine, 17);
+    g.console.text.printCentered(raidMessage, 18);
+    g.console.keyboard.waitKey();
+    g.console.text.setTextWindow(kDialogWindow);
 }
 
 void clearHoldings(GameState& state) {

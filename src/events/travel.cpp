@@ -33,8 +33,8 @@ constexpr auto kTravelKeys = [] {
 std::optional<Next> chooseDestination(Game& g) {
     using panel_places::kTravel;
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferA, kTravel);
-    g.console.describe("travel");
-    const std::string destinationKey = g.console.readKey(kTravelKeys);
+    g.console.narrator.describe("travel");
+    const std::string destinationKey = g.console.keyboard.readKey(kTravelKeys);
     closePanel(g.display, g.panels.saveUnder, kTravel);
 
     const auto chosen = std::find_if(kDestinations.begin(), kDestinations.end(),
@@ -48,7 +48,7 @@ std::optional<Next> chooseDestination(Game& g) {
 Next travelTo(Game& g) {
     g.state.moves += 1;
     if (std::optional<Next> gameOver = endOfGame(g)) return *gameOver;
-    g.console.setColor(15);
+    g.console.text.setColor(15);
     if (const auto picture = cityPictureOf(g.state.city)) g.state.cityPicture = *picture;
     rollPrices(g);
     if (std::optional<Next> raided = raidEvent(g)) return *raided;

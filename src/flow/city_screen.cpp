@@ -52,7 +52,7 @@ Next cityScreen(Game& g) {
     g.state.pictureName = g.state.cityPicture;
     g.pictures.showPictureWithPalette();
     for (;;) {
-        g.state.key = g.console.readKey(kCityDeclaredKeys);
+        g.state.key = g.console.keyboard.readKey(kCityDeclaredKeys);
         if (auto ruined = ruinCheck(g)) return *ruined;
         if (auto next = actOnKey(g)) return *next;
     }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "presentation/picture_descriptions.h"
+
 namespace contraband {
 namespace {
 
@@ -73,6 +75,25 @@ void Narrator::say(std::string_view text) {
     if (!sink_) return;
     flush();
     speak(trimmed(text), true);
+}
+
+void Narrator::describe(std::string_view name) {
+    if (!listening()) return;
+    const std::string description = pictureDescription(name);
+    if (description.empty()) return;
+    beginScreen();
+    say(description);
+}
+
+void Narrator::describeTextScreen(const Display& display) {
+    beginScreen();
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kWideColumns; ++column)
+            print(std::string_view(
+                reinterpret_cast<const char*>(&display.textScreen[textCellOffset(row, column)]),
+                1));
+        endLine();
+    }
 }
 
 void Narrator::flush() {

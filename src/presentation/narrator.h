@@ -10,6 +10,7 @@
 
 #include "platform/key_wait.h"
 #include "platform/speech_sink.h"
+#include "presentation/display.h"
 
 namespace contraband {
 
@@ -26,6 +27,11 @@ class Narrator {
     void endLine();
     // A line that is no text on the screen, such as a picture's description.
     void say(std::string_view text);
+    // Says the description of the picture or panel `name` shows, as a new
+    // screen, when there is one and someone listens.
+    void describe(std::string_view name);
+    // Says the rows of the display's text screen, as a new screen.
+    void describeTextScreen(const Display& display);
     // A wait begins: the line printed so far (a prompt) is said now.
     void flush();
 

@@ -9,17 +9,17 @@ namespace contraband {
 std::optional<Next> endOfGame(Game& g) {
     GameState& state = g.state;
     if (state.moves <= state.maxMoves) return std::nullopt;
-    Console& console = g.console;
+    TextConsole& text = g.console.text;
     g.pictures.blackoutPalette();
     openTokyoTextScreen(g);
-    console.printText("You have made the maximum number", true);
-    console.printText("of moves for this game...", true);
-    console.printText("", true);
+    text.printText("You have made the maximum number", true);
+    text.printText("of moves for this game...", true);
+    text.printText("", true);
     state.rankLetter = nextRankLetter(state.rankLetter);
-    console.waitKey();
-    console.printText("Saving your dealer...", true);
+    g.console.keyboard.waitKey();
+    text.printText("Saving your dealer...", true);
     rewriteDealerFile(g, state.dealerName, state.rankLetter, state.money);
-    console.clearScreen();
+    text.clearScreen();
     return Next{Screen::MainMenu};
 }
 
