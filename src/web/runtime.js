@@ -12,6 +12,10 @@ Module.web = (() => {
   // The game hears that tones have ended this much early, so the next tone is
   // scheduled before the last one stops and follows it without a gap.
   const kToneLeadSeconds = 0.05;
+  // A tone that follows none starts this long after the page hands it over:
+  // the next one, handed over a little late (as on a busy machine), still
+  // follows it without a gap. Well under what the ear takes for late.
+  const kStartLeadSeconds = 0.02;
   const kVolume = 0.2; // the window's own: square waves peaking at a fifth of full scale
   // The audio rests this long after the last tone: a running audio context
   // costs a little of a core all the time.
@@ -59,7 +63,10 @@ Module.web = (() => {
         return;
       }
     }
-    if (tones.context.state === 'suspended' && !tones.resting) tones.context.resume();
+    if (tones.resting) return;
+    if (tones.context.state === 'suspended') tones.context.resume();
+    // Before the first tone too, the audio rests when no tone comes.
+    restAfterTones();
   }
 
   // Suspends the audio once a second has passed with no tone.
@@ -77,10 +84,11 @@ Module.web = (() => {
     }, wait * 1000);
   }
 
-  // `follows`: the tone starts exactly where the one before ends.
+  // One tone after another, as one tone generator plays them: a tone starts
+  // exactly where the one before it stops, if that one is still to sound.
   // A resting context takes the tone at once: it sounds as soon as the audio
   // is back, a few milliseconds.
-  function play(hertz, delay, seconds, follows) {
+  function play(hertz, seconds) {
     const context = tones.context;
     if (!context || hertz <= 0 || seconds <= 0) return;
     if (tones.resting) {
@@ -89,8 +97,8 @@ Module.web = (() => {
     } else if (context.state !== 'running') {
       return;
     }
-    let at = context.currentTime + delay;
-    if (follows && tones.audioEndsAt > context.currentTime) at = tones.audioEndsAt;
+    const now = context.currentTime;
+    const at = tones.audioEndsAt > now ? tones.audioEndsAt : now + kStartLeadSeconds;
     const oscillator = new OscillatorNode(context, {type: 'square', frequency: hertz});
     oscillator.connect(tones.gain);
     oscillator.start(at);
@@ -104,10 +112,9 @@ Module.web = (() => {
   }
 
   // ---- The dealer file in the browser's storage ----
-  // Every tab of the site plays on its own copy of the stored file. The game
-  // only ever puts records on top of the file it has, so a save is what the
-  // tab added on top of the file as last stored, put on top of what is stored
-  // now: read again under the browser's lock, so that no tab's dealer is lost.
+  // Every tab of the site plays on its own copy of the stored file. A save is
+  // merged with what is stored now (dealer_merge.js), read again under the
+  // browser's lock, so that no tab's dealer is lost.
   const kLockName = 'contraband-dealers';
   const storage = {
     problem: null, // why the file cannot be kept, when it cannot
@@ -134,30 +141,6 @@ Module.web = (() => {
     return `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`;
   }
 
-  function joined(first, second) {
-    const bytes = new Uint8Array(first.length + second.length);
-    bytes.set(first);
-    bytes.set(second, first.length);
-    return bytes;
-  }
-
-  function endsWith(bytes, end) {
-    return bytes.length >= end.length &&
-      end.every((byte, i) => bytes[bytes.length - end.length + i] === byte);
-  }
-
-  // What the game put on top of the file as last kept; null when the file is
-  // no longer the kept one with records on top.
-  function addedOnTop(bytes) {
-    if (endsWith(bytes, storage.kept)) return bytes.subarray(0, bytes.length - storage.kept.length);
-    // The game ends an old last line that had no line end before adding.
-    const ended = joined(storage.kept, new Uint8Array([13, 10]));
-    if (storage.kept.length > 0 && endsWith(bytes, ended)) {
-      return bytes.subarray(0, bytes.length - ended.length);
-    }
-    return null;
-  }
-
   function withLock(work) {
     if (navigator.locks) return navigator.locks.request(kLockName, work);
     return work(); // a page without a secure origin has no locks
@@ -171,7 +154,9 @@ Module.web = (() => {
   // file as last kept.
   function keep(bytes) {
     const page = FS.readFile(kDealerFile);
-    if (page.length !== bytes.length || !endsWith(page, bytes)) FS.writeFile(kDealerFile, bytes);
+    if (page.length !== bytes.length || !Module.dealerMerge.endsWith(page, bytes)) {
+      FS.writeFile(kDealerFile, bytes);
+    }
     storage.kept = bytes;
     storage.keptAs = signature();
   }
@@ -193,11 +178,10 @@ Module.web = (() => {
           keep(stored);
           return;
         }
-        const page = FS.readFile(kDealerFile);
-        const added = storage.replaced ? null : addedOnTop(page);
         const saved = !storage.replaced;
+        const merged = Module.dealerMerge.merged({page: FS.readFile(kDealerFile), kept: storage.kept,
+          stored, replaced: storage.replaced});
         storage.replaced = false;
-        const merged = added === null ? page : joined(added, stored);
         FS.writeFile(kStoredFile, merged);
         keep(merged);
         await syncStore(false);
@@ -284,11 +268,8 @@ Module.web = (() => {
       if (Module.onWait) Module.onWait(wait);
     },
     startTone(hertz, seconds) {
-      const at = now();
-      const start = Math.max(at, tones.endsAt);
-      const follows = start === tones.endsAt;
-      tones.endsAt = start + seconds;
-      play(hertz, start - at, seconds, follows);
+      tones.endsAt = Math.max(now(), tones.endsAt) + seconds;
+      play(hertz, seconds);
     },
     toneSecondsLeft() {
       return Math.max(0, tonesLeft() - kToneLeadSeconds);
