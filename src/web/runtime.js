@@ -122,12 +122,39 @@ Module.web = (() => {
     kept: new Uint8Array(0), // the bytes last stored or read
     replaced: false, // the page's file replaces the stored one, whatever it holds
     queue: Promise.resolve(),
+    failSync: null, // fails the sync going on
     channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(kLockName) : null,
   };
 
   function syncStore(populate) {
-    return new Promise((resolve, reject) =>
-      FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+    return new Promise((resolve, reject) => {
+      storage.failSync = reject;
+      FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+    });
+  }
+
+  // The database behind the stored folder. A write that the browser has no
+  // room for aborts its transaction without an error event, which IDBFS waits
+  // for in vain: the abort, which reaches the database, fails the sync.
+  function openDatabase() {
+    return new Promise((resolve, reject) => IDBFS.getDB(kStoreFolder, (error, database) => {
+      if (error || !database) {
+        reject(error || new Error('IndexedDB cannot be opened'));
+        return;
+      }
+      database.addEventListener('abort', (event) =>
+        storage.failSync(event.target.error || new Error('the browser gave up the write')));
+      resolve(database);
+    }));
+  }
+
+  // Why the file cannot be kept, in the player's words.
+  function storeProblem(error) {
+    if (error && error.name === 'QuotaExceededError') {
+      return 'This browser has no room to keep the dealer file: the dealers made from now on ' +
+        'last only as long as this page. Press Download dealers.dat to keep them.';
+    }
+    return `dealers.dat cannot be kept in this browser: ${error}`;
   }
 
   function exists(path) {
@@ -190,7 +217,7 @@ Module.web = (() => {
       } catch (error) {
         storage.problem = String(error);
         storage.keptAs = signature();
-        err(`contraband: dealers.dat cannot be kept in this browser: ${error}`);
+        err(`contraband: ${storeProblem(error)}`);
       }
     }));
     return storage.queue;
@@ -208,6 +235,7 @@ Module.web = (() => {
     storage.keptAs = signature();
     if (!storage.problem) {
       try {
+        await openDatabase();
         await syncStore(true);
         keep(readStored());
       } catch (error) {
