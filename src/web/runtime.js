@@ -45,6 +45,7 @@ Module.web = (() => {
     audioEndsAt: 0, // on the audio clock: where the last scheduled tone stops
     muted: false,
     resting: false, // suspended by the page, not by the browser
+    waking: false, // resumed by the page, and not running yet
     restTimer: null,
   };
 
@@ -64,9 +65,18 @@ Module.web = (() => {
       }
     }
     if (tones.resting) return;
-    if (tones.context.state === 'suspended') tones.context.resume();
+    if (tones.context.state === 'suspended') wake(tones.context);
     // Before the first tone too, the audio rests when no tone comes.
     restAfterTones();
+  }
+
+  // Tones handed over while the audio comes back sound once it is back.
+  function wake(context) {
+    tones.resting = false;
+    tones.waking = true;
+    context.resume().finally(() => {
+      tones.waking = false;
+    });
   }
 
   // Suspends the audio once a second has passed with no tone.
@@ -92,9 +102,8 @@ Module.web = (() => {
     const context = tones.context;
     if (!context || hertz <= 0 || seconds <= 0) return;
     if (tones.resting) {
-      tones.resting = false;
-      context.resume();
-    } else if (context.state !== 'running') {
+      wake(context);
+    } else if (context.state !== 'running' && !tones.waking) {
       return;
     }
     const now = context.currentTime;
@@ -223,7 +232,13 @@ Module.web = (() => {
     return storage.queue;
   }
 
-  async function openStorage() {
+  // The stored file is read first: a file the page loads meanwhile waits.
+  function openStorage() {
+    storage.queue = storage.queue.then(readStorage);
+    return storage.queue;
+  }
+
+  async function readStorage() {
     try {
       FS.mkdir(kStoreFolder);
       FS.mount(IDBFS, {}, kStoreFolder);
@@ -357,6 +372,7 @@ Module.web = (() => {
     // Puts a dealer file from elsewhere in place of the page's and the
     // stored one.
     async replaceDealerFile(bytes) {
+      await storage.queue;
       FS.writeFile(kDealerFile, bytes);
       storage.replaced = true;
       await synchronize();

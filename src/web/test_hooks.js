@@ -7,7 +7,7 @@ Module.test = (() => {
   const readings = [];
   const started = []; // [hertz, milliseconds] of each tone the game started
   // [start, stop, handed] on the audio clock of each tone sent to the speakers,
-  // handed: when the page handed it over
+  // handed: the audio clock's reading the page scheduled it by
   const played = [];
   const states = []; // each state the audio context took, in order
   let context = null;
@@ -36,11 +36,16 @@ Module.test = (() => {
       states.push(this.state);
       this.addEventListener('statechange', () => states.push(this.state));
     }
+
+    get currentTime() {
+      this.lastReading = super.currentTime;
+      return this.lastReading;
+    }
   };
   const {start, stop} = OscillatorNode.prototype;
   OscillatorNode.prototype.start = function (when) {
     this.startsAt = when;
-    this.handedAt = this.context.currentTime;
+    this.handedAt = this.context.lastReading;
     return start.call(this, when);
   };
   OscillatorNode.prototype.stop = function (when) {

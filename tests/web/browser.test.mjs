@@ -35,8 +35,8 @@ const kReturn = [
 
 // The shortest gap the ear hears between two tones is a few milliseconds.
 const kUnheardGapSeconds = 0.002;
-// How late a busy machine hands a tone over, in the test of one.
-const kLateSeconds = 0.01;
+// A tone handed over this much later than the one before still follows it.
+const kLateToneSeconds = 0.02;
 
 let server;
 const profiles = [];
@@ -180,14 +180,14 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
           for (const until = performance.now() + seconds * 1000; performance.now() < until;);
           startTone(hertz, length);
         };
-      }, kLateSeconds);
+      }, kLateToneSeconds / 2);
       const before = await page.evaluate(() => Module.test.tonesPlayed().length);
       await press(page, 'x'); // no key of the market's: it beeps
       await page.waitForFunction((count) => Module.test.tonesPlayed().length >= count + 2, before);
       const played = (await page.evaluate(() => Module.test.tonesPlayed())).slice(-2);
       const [first, second] = played;
       // A machine busier still may hand the second tone over later than this.
-      if (second[2] - first[2] > 2 * kLateSeconds) {
+      if (second[2] - first[2] > kLateToneSeconds) {
         t.diagnostic(`too busy to judge: ${JSON.stringify(played)}`);
         return;
       }

@@ -43,7 +43,7 @@ test('in a long game the hooks keep the first readings and the last tones', () =
       addEventListener() {}
     },
     OscillatorNode: class {
-      context = {currentTime: 0.5};
+      context = {lastReading: 0.5};
       start() {}
       stop() {}
     },
