@@ -157,13 +157,14 @@ Module.web = (() => {
     }));
   }
 
-  // Why the file cannot be kept, in the player's words.
-  function storeProblem(error) {
+  // Why the file cannot be kept, in the player's words: `what` it means, and
+  // the browser's error.
+  function storeProblem(what, error) {
     if (error && error.name === 'QuotaExceededError') {
-      return 'This browser has no room to keep the dealer file: the dealers made from now on ' +
-        'last only as long as this page. Press Download dealers.dat to keep them.';
+      return 'This browser has no room to keep the dealer file: what this page saves lasts ' +
+        'only as long as the page. Press Download dealers.dat to keep your dealers.';
     }
-    return `dealers.dat cannot be kept in this browser: ${error}`;
+    return `${what}: ${error}`;
   }
 
   function exists(path) {
@@ -226,7 +227,7 @@ Module.web = (() => {
       } catch (error) {
         storage.problem = String(error);
         storage.keptAs = signature();
-        err(`contraband: ${storeProblem(error)}`);
+        err(`contraband: ${storeProblem('dealers.dat cannot be kept in this browser', error)}`);
       }
     }));
     return storage.queue;
@@ -239,26 +240,28 @@ Module.web = (() => {
   }
 
   async function readStorage() {
+    let problem = null;
     try {
       FS.mkdir(kStoreFolder);
       FS.mount(IDBFS, {}, kStoreFolder);
     } catch (error) {
-      storage.problem = String(error);
+      problem = error;
     }
     // The first visit starts with an empty dealer file, as a new game folder does.
     FS.writeFile(kDealerFile, new Uint8Array(0));
     storage.keptAs = signature();
-    if (!storage.problem) {
+    if (!problem) {
       try {
         await openDatabase();
         await syncStore(true);
         keep(readStored());
       } catch (error) {
-        storage.problem = String(error);
+        problem = error;
       }
     }
-    if (storage.problem) {
-      err(`contraband: dealers.dat lasts only as long as this page: ${storage.problem}`);
+    if (problem) {
+      storage.problem = String(problem);
+      err(`contraband: ${storeProblem('dealers.dat lasts only as long as this page', problem)}`);
     }
     // Another tab's save shows here at once: a dealer made there logs in here.
     if (storage.channel) storage.channel.onmessage = () => synchronize();
