@@ -412,10 +412,15 @@ void Console::setSpeech(SpeechSink* sink) {
 
 void Console::describe(std::string_view name) {
     if (!narrator_.listening()) return;
-    const std::string description = pictureDescription(name);
-    if (description.empty()) return;
+    const PictureDescription description = pictureDescription(name);
+    if (!description.problem.empty() && !descriptionsWarned_) {
+        std::fprintf(stderr, "contraband: %s: %s; the pictures are not described\n",
+                     kDescriptionsFileName, description.problem.c_str());
+        descriptionsWarned_ = true;
+    }
+    if (description.text.empty()) return;
     narrator_.beginScreen();
-    narrator_.say(description);
+    narrator_.say(description.text);
 }
 
 void Console::describeTextScreen() {

@@ -136,6 +136,7 @@ class Console {
     Platform& platform_;
     MusicState music_;
     Narrator narrator_;
+    bool descriptionsWarned_ = false;  // the descriptions file's problem is told once
     // The byte after a 0 that was read to tell the repeat key from the others.
     std::optional<std::uint8_t> heldKeyByte_;
     // When the last of a run of timed waits ended; nothing after any other wait.
