@@ -70,8 +70,11 @@ bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& r
 }
 
 int run(Options options) {
-    RecordedGames recorded(
-        {kDealerFileName, kDealerFileKind, {".000", ".plt", kDescriptionsFileName}});
+    removeAbandonedReplayFolders();
+    RecordedGames recorded({std::filesystem::current_path(),
+                            kDealerFileName,
+                            kDealerFileKind,
+                            {kPictureEnding, kColourTableEnding, kDescriptionsFileName}});
     std::string error;
     if (const auto failure = recorded.open(options.replayPath, options.recordPath, error);
         failure != RecordedGames::Failure::None) {

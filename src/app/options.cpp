@@ -218,7 +218,8 @@ Keys of the window (never seen by the game):
 Recorded games:
   --record FILE         write the dealer file the game starts with, and every key
                         and clock reading it takes, to FILE (a new file, or in place
-                        of an older recording; anything else there is refused)
+                        of an older recording; anything else there, and every file
+                        the game keeps in its folder, is refused)
   --replay FILE         play a recording back, against its own dealer file in a
                         folder of its own (yours are never changed): in the window
                         at its own pace, then the keyboard takes over; headless at

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/game_folder.h"
+
 namespace contraband {
 
 bool writeAll(FileOps& ops, int fd, std::string_view contents) {
@@ -124,7 +126,7 @@ bool writeFileInPlace(const std::string& path, std::string_view contents) {
         void flushFolder() override {}
     };
     Quick ops;
-    const std::string scratch = path + ".new";
+    const std::string scratch = path + kScratchEnding;
     return !replaceFile(ops, scratch.c_str(), path.c_str(), contents);
 }
 

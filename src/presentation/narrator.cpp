@@ -1,5 +1,6 @@
 #include "presentation/narrator.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "presentation/picture_descriptions.h"
@@ -79,10 +80,15 @@ void Narrator::say(std::string_view text) {
 
 void Narrator::describe(std::string_view name) {
     if (!listening()) return;
-    const std::string description = pictureDescription(name);
-    if (description.empty()) return;
+    const PictureDescription description = pictureDescription(name);
+    if (!description.problem.empty() && !descriptionsWarned_) {
+        std::fprintf(stderr, "contraband: %s: %s; the pictures are not described\n",
+                     kDescriptionsFileName, description.problem.c_str());
+        descriptionsWarned_ = true;
+    }
+    if (description.text.empty()) return;
     beginScreen();
-    say(description);
+    say(description.text);
 }
 
 void Narrator::describeTextScreen(const Display& display) {

@@ -55,6 +55,7 @@ class Narrator {
     std::string line_;                 // printed, not yet said
     std::vector<std::string> screen_;  // said since the screen began
     bool interruptNext_ = false;
+    bool descriptionsWarned_ = false;  // the descriptions file's problem is told once
     std::string keys_;      // the keys of the wait on, as said
     std::string keysSaid_;  // the keys last said on this screen
 };

@@ -26,10 +26,12 @@ std::string findDescription(std::string_view text, std::string_view name) {
     return {};
 }
 
-std::string pictureDescription(std::string_view name) {
-    // A file that cannot be read costs the lines, never the game.
-    return findDescription(
-        readWholeFile(kDescriptionsFileName, kDescriptionsFile).bytes.value_or(""), name);
+PictureDescription pictureDescription(std::string_view name) {
+    const FileRead read = readWholeFile(kDescriptionsFileName, kDescriptionsFile);
+    if (!read.bytes) return {{}, read.reason};
+    // Every line of the file describes: one that holds none at all is damaged.
+    if (read.bytes->find(':') == std::string::npos) return {{}, "it holds no descriptions"};
+    return {findDescription(*read.bytes, name), {}};
 }
 
 }  // namespace contraband

@@ -12,16 +12,12 @@
 #include "game/game.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
+#include "platform/game_folder.h"
 
 namespace contraband {
 
-inline constexpr const char* kDealerFileName = "dealers.dat";
 // Two million records and more: far beyond any player's, and still read at once.
 inline constexpr FileKind kDealerFileKind{"dealer file", std::size_t(64) << 20};
-inline constexpr const char* kScratchFileName = "temp.dat";
-// Every change to the dealer file is made by one copy of the game at a time,
-// holding the lock on this file.
-inline constexpr const char* kDealerLockName = "dealers.dat.lock";
 // How long a copy waits for another's save before it says so.
 inline constexpr std::chrono::milliseconds kDealerLockPatience{3000};
 

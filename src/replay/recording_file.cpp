@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/game_folder.h"
 #include "replay/recording.h"
 
 namespace contraband {
@@ -17,8 +19,10 @@ namespace {
 constexpr std::size_t kStartBytes = 4096;
 
 // Why the file at `path` must not be recorded over, or nothing when it is a
-// recording (or nothing is there).
-std::string whyNotRecordedOver(const std::string& path) {
+// recording (or nothing is there). The game's own names are refused whatever
+// they hold, even nothing: an empty dealer file is the game's as much as a full one.
+std::string whyNotRecordedOver(const std::string& path, const std::filesystem::path& gameFolder) {
+    if (isGameFile(path, gameFolder)) return "it is one of the game's own files";
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) return {};
     if (S_ISLNK(status.st_mode)) return "it is a link";
@@ -33,6 +37,7 @@ std::string whyNotRecordedOver(const std::string& path) {
     } while (got < 0 && errno == EINTR);
     ::close(fd);
     if (got < 0) return std::string("it cannot be read (") + std::strerror(errno) + ")";
+    if (got == 0) return "it is empty, not a recording";
     start.resize(std::size_t(got));
     return looksLikeRecording(start) ? std::string() : "it is not a recording";
 }
@@ -43,8 +48,10 @@ std::string cannotWrite(const std::string& path, int error) {
 
 }  // namespace
 
-RecordingFile::Created RecordingFile::create(const std::string& path, std::string_view preamble) {
-    if (const std::string why = whyNotRecordedOver(path); !why.empty())
+RecordingFile::Created RecordingFile::create(const std::string& path, std::string_view preamble,
+                                             const std::filesystem::path& gameFolder,
+                                             std::size_t mostBytes) {
+    if (const std::string why = whyNotRecordedOver(path, gameFolder); !why.empty())
         return {nullptr, "will not record over " + path + ": " + why, true};
     // A name of its own, made where nothing was (never through a link).
     std::string scratch = path + ".XXXXXX";
@@ -64,7 +71,9 @@ RecordingFile::Created RecordingFile::create(const std::string& path, std::strin
         ::unlink(scratch.c_str());
         return {nullptr, cannotWrite(path, error)};
     }
-    return {std::unique_ptr<RecordingFile>(new RecordingFile(file, path)), {}};
+    return {std::unique_ptr<RecordingFile>(new RecordingFile(
+                file, path, mostBytes, mostBytes - std::min(mostBytes, preamble.size()))),
+            {}};
 }
 
 RecordingFile::~RecordingFile() {
@@ -72,6 +81,17 @@ RecordingFile::~RecordingFile() {
 }
 
 void RecordingFile::writeLine(const std::string& line) {
+    if (line.size() >= room_) {
+        if (!failed_)
+            std::fprintf(stderr,
+                         "contraband: the recording %s is incomplete: it holds all a replay "
+                         "reads (%s)\n",
+                         path_.c_str(), describeBytes(mostBytes_).c_str());
+        failed_ = true;
+        room_ = 0;
+        return;
+    }
+    room_ -= line.size() + 1;
     const bool written = std::fputs((line + "\n").c_str(), file_) >= 0 && std::fflush(file_) == 0;
     if (written || failed_) return;
     failed_ = true;

@@ -16,14 +16,15 @@ namespace contraband {
 
 // What of the game folder a run reads.
 struct GameFolderFiles {
-    std::string dealerFile;  // its name
+    std::filesystem::path folder;  // the game folder
+    std::string dealerFile;        // its name in it
     FileKind dealerFileKind;
     std::vector<std::string> pictureEndings;  // the pictures' names end so
 };
 
 class ReplayFolder {
   public:
-    // Makes the folder from the game folder (the working one) and enters it;
+    // Makes the folder from the game folder and enters it;
     // nothing, and the reason in `error`, when it cannot.
     static std::unique_ptr<ReplayFolder> enter(const std::optional<std::string>& dealerFile,
                                                const GameFolderFiles& files, std::string& error);
@@ -39,6 +40,10 @@ class ReplayFolder {
     std::filesystem::path gameFolder_;
     std::filesystem::path folder_;
 };
+
+// Removes the folders that replays killed outright left in the temporary
+// folder: those of this user's whose process is gone.
+void removeAbandonedReplayFolders();
 
 // The dealer file as it stands now, or nothing when there is none to read.
 std::optional<std::string> readDealerFile(const GameFolderFiles& files);

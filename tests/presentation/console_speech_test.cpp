@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,9 +132,48 @@ TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
     rig.console.narrator.describe("newyork");  // not in the file
     rig.console.text.printText("$ 5", true);
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach", "$ 5"}));
-    folder.remove(kDescriptionsFileName);
-    rig.console.narrator.describe("miami");  // a missing file is no error
-    EXPECT_EQ(rig.lines().size(), 3u);
+}
+
+// A descriptions file that cannot serve costs the descriptions, never the
+// game, and is told once on stderr; to a player who does not listen, never.
+TEST(ConsoleSpeech, ADescriptionsFileThatCannotServeIsToldOnce) {
+    const struct {
+        const char* why;
+        std::function<void(const GameFolder&)> make;
+        std::string told;
+    } cases[] = {
+        {"missing", [](const GameFolder& f) { f.remove(kDescriptionsFileName); },
+         "No such file or directory"},
+        {"a folder",
+         [](const GameFolder& f) {
+             f.remove(kDescriptionsFileName);
+             std::filesystem::create_directory(f.path() / kDescriptionsFileName);
+         },
+         "it is a folder"},
+        {"empty", [](const GameFolder& f) { f.write(kDescriptionsFileName, ""); },
+         "it holds no descriptions"},
+        {"no line of words",
+         [](const GameFolder& f) { f.write(kDescriptionsFileName, "\x01\n\n"); },
+         "it holds no descriptions"},
+    };
+    for (const auto& c : cases) {
+        GameFolder folder;
+        InGameFolder inFolder(folder);
+        c.make(folder);
+        for (const bool listening : {false, true}) {
+            SpeakingRig rig("x");
+            if (!listening) rig.console.narrator.setSink(nullptr);
+            testing::internal::CaptureStderr();
+            for (const char* name : {"miami", "travel", "miami"})
+                rig.console.narrator.describe(name);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      listening ? "contraband: descriptions.txt: " + c.told +
+                                      "; the pictures are not described\n"
+                                : "")
+                << c.why;
+            EXPECT_TRUE(rig.lines().empty()) << c.why;
+        }
+    }
 }
 
 }  // namespace

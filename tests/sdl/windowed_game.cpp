@@ -267,6 +267,10 @@ void WindowedGame::requestQuit() {
     if (gamePid_ > 0) kill(gamePid_, SIGTERM);
 }
 
+void WindowedGame::hangUp() {
+    if (gamePid_ > 0) kill(gamePid_, SIGHUP);
+}
+
 std::optional<int> WindowedGame::waitForExit(double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!status_) {

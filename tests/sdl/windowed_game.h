@@ -75,6 +75,8 @@ class WindowedGame {
                                    const std::function<Area(int, int)>& placed = letterbox);
     // What the desktop sends when the player closes the window or logs out.
     void requestQuit();
+    // What the game gets when the terminal that started it goes.
+    void hangUp();
     // The exit status, or nothing when the game is still running after `seconds`.
     std::optional<int> waitForExit(double seconds);
 
