@@ -43,7 +43,7 @@ bool chooseVideoDriver(std::string& error) {
     }
     // Only the X server keeps SDL waiting: another driver asked for is left to SDL.
     if (display == nullptr || (asked != nullptr && std::string_view(asked) != "x11")) return true;
-    if (std::string unusable = unusableXAuthority(); !unusable.empty()) {
+    if (const std::string unusable = unusableXAuthority(); !unusable.empty()) {
         error = unusable + kHeadlessHint;
         return false;
     }
@@ -51,15 +51,13 @@ bool chooseVideoDriver(std::string& error) {
     // server slow to answer is passed over for Wayland.
     const bool passOver = wayland && asked == nullptr;
     const std::string shown = "DISPLAY=" + shownName(display);
-    const XProbeResult probe =
-        probeXDisplay(display, {kAnswerPatience, kAnswerLimit, [&] {
-                                    if (passOver) return false;
-                                    std::fprintf(stderr,
-                                                 "contraband: waiting for the X server at %s to "
-                                                 "answer\n",
-                                                 shown.c_str());
-                                    return true;
-                                }});
+    const auto waitOn = [&] {
+        if (passOver) return false;
+        std::fprintf(stderr, "contraband: waiting for the X server at %s to answer\n",
+                     shown.c_str());
+        return true;
+    };
+    const XProbeResult probe = probeXDisplay(display, {kAnswerPatience, kAnswerLimit, waitOn});
     if (probe.outcome == XProbeOutcome::Answered || probe.outcome == XProbeOutcome::NotUnderstood)
         return true;
     if (passOver) {

@@ -45,16 +45,9 @@ TEST(WindowSize, AScaleTooLargeForTheDisplayOpensAtTheLargestThatFits) {
     }
 }
 
-// Another program makes the window as large as the X server allows: the game
-// makes it as large as the display again, and goes on drawing.
-TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
-    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
-    GameFolder folder;
-    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");
-    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
-    const RunResult title = runScript(folder, "");
-    ASSERT_EQ(game.differingPixelsOnceSettled(title), 0);
-    game.resize(32767, 32767);
+// After the window was made as large as X allows: as large as the display,
+// still drawing, and ending well.
+void expectMadeSmallerAndDrawn(WindowedGame& game, const RunResult& title) {
     Area window = game.geometry();
     for (int tries = 0; tries < 50 && window.width > 1280 && !game.waitForExit(0.1); ++tries)
         window = game.geometry();
@@ -67,6 +60,19 @@ TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
     EXPECT_EQ(game.waitForExit(5), 0) << game.output();
 }
 
+// Another program makes the window as large as the X server allows: the game
+// makes it as large as the display again, and goes on drawing.
+TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    const RunResult title = runScript(folder, "");
+    ASSERT_EQ(game.differingPixelsOnceSettled(title), 0);
+    game.resize(32767, 32767);
+    expectMadeSmallerAndDrawn(game, title);
+}
+
 // The same while the game starts: from the moment the window is made, still
 // hidden, through the title's first drawings, it is made as large as X allows
 // again and again. The drawing must never take that size, whenever it comes.
@@ -77,15 +83,7 @@ TEST(WindowSize, AWindowMadeAsLargeAsXAllowsWhileTheGameStartsIsNeverDrawnSo) {
     game.keepResizing(32767, 32767, 2);
     EXPECT_FALSE(game.waitForExit(1)) << "the game ended: " << game.output();
     ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
-    Area window = game.geometry();
-    for (int tries = 0; tries < 50 && window.width > 1280 && !game.waitForExit(0.1); ++tries)
-        window = game.geometry();
-    EXPECT_EQ(window.width, 1280) << game.output();
-    EXPECT_EQ(window.height, 800);
-    game.resize(640, 480);
-    EXPECT_EQ(game.differingPixelsOnceSettled(runScript(folder, "")), 0) << game.output();
-    game.requestQuit();
-    EXPECT_EQ(game.waitForExit(5), 0) << game.output();
+    expectMadeSmallerAndDrawn(game, runScript(folder, ""));
 }
 
 // With no window manager to make a window full screen, the game makes it as
