@@ -110,8 +110,12 @@ int run(Options options) {
         isatty(STDOUT_FILENO))
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
-        const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
-                               headless->status(), spoken.lines()};
+        const RunRecord record{end,
+                               headless->tones(),
+                               headless->virtualSeconds(),
+                               headless->status(),
+                               spoken.lines(),
+                               frameLogText(headless->presentedFrames())};
         if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;

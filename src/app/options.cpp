@@ -230,7 +230,8 @@ Scripted runs, with no window and no sound, on a virtual clock:
   --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
   SCRIPT holds one key per character, with the escapes \r \n \b \t \e \\ and \xHH;
   --clock sets the time of day at the start; --dump writes PREFIX.png, .pixels,
-  .palette, .json and .dealers.dat when the keys run out.
+  .palette, .json, .frames (each change of the frame shown: its moment in
+  microseconds of virtual time and a hash) and .dealers.dat when the keys run out.
 
 Files:
   The game reads its pictures from the working directory (its game folder) and
