@@ -99,7 +99,8 @@ int run(Options options) {
         std::cerr << "contraband: " << error << "\n";
         return 1;
     }
-    platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
+    platform = recorded.around(std::move(platform),
+                               headless && !options.paced ? Pace::AtOnce : Pace::AsRecorded);
     GameSession session(*platform);
     Game& g = session.game();
     SpeechLog spoken;

@@ -83,6 +83,8 @@ bool takeSwitch(const std::string& name, Options& options) {
         options.mute = name == "--mute";
     else if (name == "--speech" || name == "--no-speech")
         options.speech = name == "--speech";
+    else if (name == "--paced")
+        options.paced = true;
     else
         return false;
     return true;
@@ -180,6 +182,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     }
     if (scripted && !options.headless)
         return {std::nullopt, "--keys, --clock and --dump belong to a --headless run", true};
+    if (options.paced && (!options.headless || !options.replayPath))
+        return {std::nullopt, "--paced belongs to a --headless run with --replay", true};
     return {options, {}};
 }
 
@@ -225,6 +229,9 @@ Recorded games:
                         once, and the run ends with its keys (any --keys follow
                         them, --clock answers once its readings run out). With
                         --record, the replay is recorded.
+  --paced               headless, replay at the recording's pace on the virtual
+                        clock: each key comes at its moment, so every screen a
+                        key was waited for is shown (and in PREFIX.frames)
 
 Scripted runs, with no window and no sound, on a virtual clock:
   --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
