@@ -48,13 +48,24 @@ std::string travel(char cityKey) {
 // past the limit ends the game, he is promoted and saved; he logs in again as
 // an Expert, abandons that game on the quit panel, and the best dealer is he.
 Game promotion() {
-    std::string keys = kTitle + login("ALICE") + "y" + trade('d', 'b', 'p', "3");
+    // Pot bought cheap in Miami and sold dear in Miami later on.
+    const auto potAtMost = [](float most) {
+        return [most](const test::PriceList& prices) { return prices[0] <= most; };
+    };
+    const auto potAtLeast = [](float least) {
+        return [least](const test::PriceList& prices) { return prices[0] >= least; };
+    };
+    std::string keys = kTitle + login("ALICE") + "y" + trade('d', 'b', 'p', "10");
     Readings readings;
-    readings.rankCode().prices();
+    readings.rankCode().prices(potAtMost(8));
     for (int i = 0; i < 20; ++i) {
         keys += travel(i % 2 == 0 ? 'b' : 'a');
-        if (i == 9) keys += trade('d', 's', 'p', "3");
-        readings.journey();
+        if (i == 9) {
+            keys += trade('d', 's', 'p', "10");
+            readings.prices(potAtLeast(22)).raid(kNoRaid);
+        } else {
+            readings.journey();
+        }
     }
     keys += travel('b') + "x";  // the limit passed; a key before the save
     readings.rankCode();
@@ -159,7 +170,9 @@ std::string recordingOf(const Game& game) {
     if (!keys) throw std::invalid_argument("malformed key script of " + game.name);
     std::string text = recordingPreamble(game.dealerFile);
     text += "# " + game.about + "\n";
-    for (const std::uint8_t byte : *keys) text += recordingKeyLine(0, byte) + "\n";
+    // A key a second: replayed --paced, every screen is shown before its key.
+    for (std::size_t i = 0; i < keys->size(); ++i)
+        text += recordingKeyLine(double(i + 1), (*keys)[i]) + "\n";
     for (const double reading : game.readings) text += recordingTimeLine(0, reading) + "\n";
     return text;
 }
