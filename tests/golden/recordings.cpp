@@ -122,7 +122,7 @@ Game ruin() {
 }
 
 // A record of every kind the screen meets: ties, no money, debts, a lower-case
-// name, a comma, a rank letter that has no title, filler of every byte value.
+// name, a comma, a rank letter that has no title, filler bytes high and low.
 std::string manyDealers() {
     std::string file;
     const struct {
