@@ -102,7 +102,8 @@ int run(Options options) {
         std::cerr << "contraband: " << error << "\n";
         return 1;
     }
-    platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
+    platform = recorded.around(std::move(platform),
+                               headless && !options.paced ? Pace::AtOnce : Pace::AsRecorded);
     GameSession session(*platform);
     Game& g = session.game();
     SpeechLog spoken;
@@ -113,8 +114,12 @@ int run(Options options) {
         isatty(STDOUT_FILENO))
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
-        const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
-                               headless->status(), spoken.lines()};
+        const RunRecord record{end,
+                               headless->tones(),
+                               headless->virtualSeconds(),
+                               headless->status(),
+                               spoken.lines(),
+                               frameLogText(headless->presentedFrames())};
         if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;

@@ -112,6 +112,7 @@ bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
                    writeBytes(prefix + ".palette", palette.data(), palette.size());
     const std::string text = dumpJson(g, run);
     written = writeBytes(prefix + ".json", text.data(), text.size()) && written;
+    written = writeBytes(prefix + ".frames", run.frameLog.data(), run.frameLog.size()) && written;
     if (d.mode == ScreenMode::Graphics320)
         return writePng(prefix + ".png", kScreenWidth, kScreenHeight,
                         g.console.text.lastShownPixels(), palette) &&

@@ -83,6 +83,8 @@ bool takeSwitch(const std::string& name, Options& options) {
         options.mute = name == "--mute";
     else if (name == "--speech" || name == "--no-speech")
         options.speech = name == "--speech";
+    else if (name == "--paced")
+        options.paced = true;
     else
         return false;
     return true;
@@ -180,6 +182,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     }
     if (scripted && !options.headless)
         return {std::nullopt, "--keys, --clock and --dump belong to a --headless run", true};
+    if (options.paced && (!options.headless || !options.replayPath))
+        return {std::nullopt, "--paced belongs to a --headless run with --replay", true};
     return {options, {}};
 }
 
@@ -226,12 +230,16 @@ Recorded games:
                         once, and the run ends with its keys (any --keys follow
                         them, --clock answers once its readings run out). With
                         --record, the replay is recorded.
+  --paced               headless, replay at the recording's pace on the virtual
+                        clock: each key comes at its moment, so every screen a
+                        key was waited for is shown (and in PREFIX.frames)
 
 Scripted runs, with no window and no sound, on a virtual clock:
   --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
   SCRIPT holds one key per character, with the escapes \r \n \b \t \e \\ and \xHH;
   --clock sets the time of day at the start; --dump writes PREFIX.png, .pixels,
-  .palette, .json and .dealers.dat when the keys run out.
+  .palette, .json, .frames (each change of the frame shown: its moment in
+  microseconds of virtual time and a hash) and .dealers.dat when the keys run out.
 
 Files:
   The game reads its pictures from the working directory (its game folder) and

@@ -248,5 +248,34 @@ TEST(RecordedRun, ARecordingThatNoLongerFitsTheGamePlaysToItsEnd) {
     }
 }
 
+// Paced, a headless replay waits on its virtual clock for each key's moment,
+// as the player did: every screen a key was waited for is shown, and the run
+// ends as the replay at once does.
+TEST(RecordedRun, APacedReplayShowsEveryScreenAKeyWasWaitedForAndEndsTheSame) {
+    GameFolder folder;
+    const auto keys = parseKeyScript(kFirstGame + "dqtb");
+    ASSERT_TRUE(keys);
+    std::string recording = kHeader1;
+    for (std::size_t i = 0; i < keys->size(); ++i)
+        recording += recordingKeyLine(double(i + 1), (*keys)[i]) + "\n";
+    for (int i = 0; i < 60; ++i) recording += recordingTimeLine(0, 40000 + i) + "\n";
+    folder.write("paced.rec", recording);
+    const RunResult atOnce = runHeadless(folder, "--replay paced.rec --clock 40000");
+    folder.write("dealers.dat", "");
+    const RunResult paced = runHeadless(folder, "--replay paced.rec --paced --clock 40000");
+    ASSERT_EQ(paced.status, 0) << paced.stderrText;
+    EXPECT_EQ(paced.state()["cityPicture"].string(), "tokyo");
+    EXPECT_TRUE(paced.pixels == atOnce.pixels);
+    EXPECT_EQ(paced.dealerFile, atOnce.dealerFile);
+    EXPECT_GE(paced.dump["virtualMs"].number(), 1000.0 * double(keys->size()));
+    const auto lines = [](const std::string& log) {
+        return std::count(log.begin(), log.end(), '\n');
+    };
+    // The login's lines, the new dealer's question, Miami, the market, Miami
+    // again and the travel panel were shown only when paced.
+    EXPECT_GE(lines(paced.frameLog), lines(atOnce.frameLog) + 6) << atOnce.frameLog << "\npaced:\n"
+                                                                 << paced.frameLog;
+}
+
 }  // namespace
 }  // namespace contraband::test

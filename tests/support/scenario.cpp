@@ -106,8 +106,8 @@ RunResult runScript(const GameFolder& folder, std::string_view keys, double cloc
 RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     const fs::path run = folder.runFolder();
     fs::create_directories(run);
-    for (const char* stale :
-         {"dump.json", "dump.pixels", "dump.palette", "dump.png", "dump.dealers.dat"})
+    for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png", "dump.frames",
+                              "dump.dealers.dat"})
         fs::remove(run / stale);
     const ProgramRun ran = runProgram(
         folder, "--headless " + arguments + " --dump " + shellQuote((run / "dump").string()));
@@ -125,6 +125,7 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     result.palette.assign(palette.begin(), palette.end());
     if (auto picture = decodePng(run / "dump.png")) result.picture = std::move(*picture);
     result.dealerFile = fileBytes(run / "dump.dealers.dat");
+    result.frameLog = fileBytes(run / "dump.frames");
     return result;
 }
 

@@ -53,6 +53,7 @@ struct RunResult {
     std::vector<std::uint8_t> palette;  // 768 six-bit components
     DecodedPng picture;                 // the dump's picture: what the player saw
     std::string dealerFile;             // as the run left it (a replay's own); empty when none
+    std::string frameLog;               // each change of the frame shown, a line each
     std::string stdoutText;
     std::string stderrText;
 
