@@ -510,8 +510,15 @@ void Console::setStatusSource(std::function<std::string()> source) {
     showStatus();
 }
 
+void Console::setStatusNote(std::string note) {
+    statusNote_ = std::move(note);
+    showStatus();
+}
+
 void Console::showStatus() {
-    std::string status = statusSource_ ? statusSource_() : std::string();
+    std::string status = !statusNote_.empty() ? statusNote_
+                         : statusSource_      ? statusSource_()
+                                              : std::string();
     if (status == statusShown_) return;
     statusShown_ = std::move(status);
     platform_.showStatus(statusShown_);

@@ -107,6 +107,9 @@ class Console {
     std::array<std::uint8_t, kScreenBytes> lastShownPixels() const;
     // Where the status line handed to the platform comes from; nothing: no game on.
     void setStatusSource(std::function<std::string()> source);
+    // A passing word shown in place of that line while the game waits on
+    // something outside it (another copy's save); empty: the line again.
+    void setStatusNote(std::string note);
     // Sleeps, showing the display, until every queued tone has ended.
     void waitForTones();
     // Sleeps, showing the display, for `seconds` of the platform's clock,
@@ -144,6 +147,7 @@ class Console {
     std::array<std::uint8_t, 768> palette_{};
     TextScreenImage textImage_;
     std::function<std::string()> statusSource_;
+    std::string statusNote_;
     std::string statusShown_;
     KeyWait declared_;
     std::vector<KeyBox> boxesOfWait_;

@@ -1,99 +1,17 @@
 // Speech in the window, heard as a player would hear it: the game talks to a
-// speech-dispatcher of the test's own, whose output module writes each sentence
-// it would say into a file instead of speaking it.
+// speech-dispatcher of the test's own (support/speech_service.h).
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/speech_service.h"
 #include "windowed_game.h"
-
-namespace fs = std::filesystem;
 
 namespace contraband::test {
 namespace {
-
-bool hasSpeechDispatcher() {
-    return std::system("command -v speech-dispatcher >/dev/null 2>&1") == 0;
-}
-
-bool accepts(const fs::path& socketPath) {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    const bool connected =
-        connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-class SpeechService {
-  public:
-    explicit SpeechService(const fs::path& folder) : folder_(folder) {
-        fs::create_directories(folder_ / "conf" / "modules");
-        fs::create_directories(folder_ / "home");
-        fs::create_directories(folder_ / "log");
-        std::ofstream(folder_ / "conf" / "speechd.conf")
-            << "AddModule \"capture\" \"sd_generic\" \"capture.conf\"\n"
-               "DefaultModule capture\nAudioOutputMethod \"libao\"\n";
-        std::ofstream(folder_ / "conf" / "modules" / "capture.conf")
-            << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
-            << (folder_ / "heard").string()
-            << "\"\nGenericCmdDependency \"printf\"\nAddVoice \"en\" \"MALE1\" \"x\"\n";
-        // No sound card: the audio library writes nowhere.
-        std::ofstream(folder_ / "home" / ".libao") << "default_driver=null\n";
-        const std::string command = "cd " + shellQuote(folder_.string()) +
-                                    " && HOME=" + shellQuote((folder_ / "home").string()) +
-                                    " speech-dispatcher -s -C conf -S " + shellQuote(socket()) +
-                                    " -t 120 -L log -P pid >/dev/null 2>&1 &";
-        if (std::system(command.c_str()) != 0) return;
-        for (int tries = 0; tries < 100 && !accepts(socket()); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ~SpeechService() {
-        pid_t pid = 0;
-        if (std::ifstream(folder_ / "pid") >> pid && pid > 0) kill(pid, SIGTERM);
-    }
-    SpeechService(const SpeechService&) = delete;
-    SpeechService& operator=(const SpeechService&) = delete;
-
-    std::string socket() const { return (folder_ / "socket").string(); }
-    bool ready() const { return accepts(socket()); }
-
-    // All said so far, the sentences one space apart.
-    std::string heard() const {
-        std::string text;
-        for (const char c : fileBytes(folder_ / "heard")) {
-            const char next = c == '\n' ? ' ' : c;
-            if (next != ' ' || (!text.empty() && text.back() != ' ')) text += next;
-        }
-        return text;
-    }
-    // Waits until `text` has been said; gives all that was said by then.
-    std::string waitToHear(const std::string& text) const {
-        for (int tries = 0; tries < 150; ++tries) {
-            if (std::string said = heard(); said.find(text) != std::string::npos) return said;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return heard();
-    }
-
-  private:
-    fs::path folder_;
-};
 
 // Whether the texts are said in this order.
 ::testing::AssertionResult saidInOrder(const std::string& heard,
