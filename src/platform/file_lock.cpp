@@ -50,8 +50,7 @@ LockTry lockOutcome(int error) {
 
 }  // namespace
 
-std::optional<FileLock> FileLock::tryTake(const char* path, LockTry& outcome,
-                                          std::string& reason) {
+std::optional<FileLock> FileLock::tryTake(const char* path, LockTry& outcome, std::string& reason) {
     const int fd = openLockFile(path, reason);
     if (fd < 0) {
         outcome = LockTry::Failed;

@@ -21,8 +21,7 @@ class FileLock {
   public:
     // One try, never waiting: the lock when Taken; else nothing, and with
     // Unsupported or Failed the reason.
-    static std::optional<FileLock> tryTake(const char* path, LockTry& outcome,
-                                           std::string& reason);
+    static std::optional<FileLock> tryTake(const char* path, LockTry& outcome, std::string& reason);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&&) = delete;

@@ -148,8 +148,7 @@ DealerFileSave saveOnTopOfDealerFile(FileOps& ops, const std::function<std::stri
     FileRead old = readDealerFile();
     if (old.missing()) return {std::move(old), {}, {}};
     const std::string record = makeRecord();
-    if (!old.bytes)
-        return {{}, "reading " + std::string(kDealerFileName) + ": " + old.reason, {}};
+    if (!old.bytes) return {{}, "reading " + std::string(kDealerFileName) + ": " + old.reason, {}};
     return {{},
             replaceFile(ops, kScratchFileName, kDealerFileName, prependRecord(record, *old.bytes)),
             taken.unlocked};

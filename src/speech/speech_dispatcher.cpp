@@ -3,10 +3,10 @@
 #include <dlfcn.h>
 #include <libspeechd.h>
 #include <pthread.h>
-#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -235,9 +235,8 @@ SpeechDispatcher::~SpeechDispatcher() {
     shared_->askedOrAnswered.notify_all();
     // A service that holds the thread up is left to it: the program is ending.
     const bool hung = shared_->givenUp && shared_->asking;
-    const bool finished =
-        !hung &&
-        shared_->finishedWake.wait_for(lock, kClosingWait, [this] { return shared_->finished; });
+    const bool finished = !hung && shared_->finishedWake.wait_for(
+                                       lock, kClosingWait, [this] { return shared_->finished; });
     lock.unlock();
     watch_.join();
     if (finished)

@@ -121,8 +121,9 @@ TEST(Copies, ACopyWaitsForAnotherWithItsWindowAliveUntilItSavesOrIsClosed) {
     const struct {
         Then then;
         int idles;  // past the patience when the other copy lets go
-    } cases[] = {{Then::OtherCopyLetsGo, int(kDealerLockPatienceSeconds / kDealerLockTrySeconds) + 5},
-                 {Then::WindowClosed, 3}};
+    } cases[] = {
+        {Then::OtherCopyLetsGo, int(kDealerLockPatienceSeconds / kDealerLockTrySeconds) + 5},
+        {Then::WindowClosed, 3}};
     for (const auto& c : cases) {
         const bool letsGo = c.then == Then::OtherCopyLetsGo;
         GameFolder folder;

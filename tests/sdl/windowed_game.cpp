@@ -262,9 +262,9 @@ int WindowedGame::differingPixelsOnceSettled(const RunResult& expected,
     return differing;
 }
 
-void WindowedGame::requestQuit() {
+void WindowedGame::requestQuit(int signal) {
     // SDL turns the signal into the same quit request as closing the window.
-    if (gamePid_ > 0) kill(gamePid_, SIGTERM);
+    if (gamePid_ > 0) kill(gamePid_, signal);
 }
 
 std::optional<int> WindowedGame::waitForExit(double seconds) {

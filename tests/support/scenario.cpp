@@ -100,10 +100,10 @@ RunResult runScript(const GameFolder& folder, std::string_view keys, double cloc
         std::ofstream script(run / "keys", std::ios::binary | std::ios::trunc);
         script << keys;
     }
-    return runHeadless(folder,
-                       "--keys @" + shellQuote((run / "keys").string()) + " --clock " +
-                           std::to_string(clock),
-                       environment);
+    return runHeadless(
+        folder,
+        "--keys @" + shellQuote((run / "keys").string()) + " --clock " + std::to_string(clock),
+        environment);
 }
 
 RunResult runHeadless(const GameFolder& folder, const std::string& arguments,

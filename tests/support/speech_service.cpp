@@ -1,15 +1,16 @@
 #include "support/speech_service.h"
 
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "support/scenario.h"
 
@@ -35,7 +36,7 @@ bool hasSpeechDispatcher() {
     return std::system("command -v speech-dispatcher >/dev/null 2>&1") == 0;
 }
 
-SpeechService::SpeechService(const fs::path& folder) : folder_(folder) {
+SpeechService::SpeechService(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_ / "conf" / "modules");
     fs::create_directories(folder_ / "home");
     fs::create_directories(folder_ / "log");
@@ -43,8 +44,7 @@ SpeechService::SpeechService(const fs::path& folder) : folder_(folder) {
         << "AddModule \"capture\" \"sd_generic\" \"capture.conf\"\n"
            "DefaultModule capture\nAudioOutputMethod \"libao\"\n";
     std::ofstream(folder_ / "conf" / "modules" / "capture.conf")
-        << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
-        << (folder_ / "heard").string()
+        << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> " << (folder_ / "heard").string()
         << "\"\nGenericCmdDependency \"printf\"\nAddVoice \"en\" \"MALE1\" \"x\"\n";
     // No sound card: the audio library writes nowhere.
     std::ofstream(folder_ / "home" / ".libao") << "default_driver=null\n";

@@ -13,7 +13,7 @@ bool hasSpeechDispatcher();
 class SpeechService {
   public:
     // Starts the service with its files in `folder`; ready() tells whether it came up.
-    explicit SpeechService(const std::filesystem::path& folder);
+    explicit SpeechService(std::filesystem::path folder);
     ~SpeechService();
     SpeechService(const SpeechService&) = delete;
     SpeechService& operator=(const SpeechService&) = delete;
