@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,30 @@ TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
     game.requestQuit();
     EXPECT_EQ(game.waitForExit(5), 0);
     EXPECT_EQ(game.output(), "");
+}
+
+// speech-dispatcher killed in the middle of a game: the game plays on in
+// silence and says once that speech stopped (it once died of SIGPIPE).
+TEST(WindowSpeech, AServiceKilledMidGameLeavesTheGamePlayingInSilence) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    if (!hasSpeechDispatcher()) GTEST_SKIP() << "speech-dispatcher missing";
+    GameFolder folder;
+    SpeechService speech(folder.runFolder() / "speechd");
+    ASSERT_TRUE(speech.ready()) << "the test's speech-dispatcher did not start";
+    WindowedGame game(
+        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    speech.waitToHear("Any key to continue.");
+    speech.stop(SIGKILL);
+    game.press("x space s s m i t h Return y t");
+    GameFolder scripted;
+    EXPECT_EQ(game.differingPixelsOnceSettled(runScript(scripted, "xxssmith\\ryt")), 0)
+        << "the game did not play on";
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0);
+    EXPECT_EQ(game.output(),
+              "contraband: speech stopped: speech-dispatcher stopped answering; the game goes on "
+              "without\n");
 }
 
 // Without speech-dispatcher the game plays as ever, and says so once on stderr,
