@@ -28,6 +28,14 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// The game in its window with --speech, speaking through the test's own service.
+struct SpeakingWindow {
+    GameFolder folder;
+    SpeechService speech{folder.runFolder() / "speechd"};
+    WindowedGame game{
+        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech"};
+};
+
 const std::string kCityKeys =
     "t, Travel. h, Help. i, Inventory. q, Quit. d, Drugs. c, Cigs. o, Others. b, Beer.";
 const std::string kTravelKeys = "a, Miami. b, Tokyo. c, New York. d, Montreal.";
@@ -37,11 +45,9 @@ const std::string kTravelKeys = "a, Miami. b, Tokyo. c, New York. d, Montreal.";
 TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
     if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
     if (!hasSpeechDispatcher()) GTEST_SKIP() << "speech-dispatcher missing";
-    GameFolder folder;
-    SpeechService speech(folder.runFolder() / "speechd");
+    SpeakingWindow window;
+    auto& [folder, speech, game] = window;
     ASSERT_TRUE(speech.ready()) << "the test's speech-dispatcher did not start";
-    WindowedGame game(
-        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech");
     ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
     EXPECT_TRUE(saidInOrder(speech.waitToHear("Any key to continue."),
                             {"Contraband.", "Any key to continue."}));
@@ -94,11 +100,9 @@ TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
 TEST(WindowSpeech, AServiceKilledMidGameLeavesTheGamePlayingInSilence) {
     if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
     if (!hasSpeechDispatcher()) GTEST_SKIP() << "speech-dispatcher missing";
-    GameFolder folder;
-    SpeechService speech(folder.runFolder() / "speechd");
+    SpeakingWindow window;
+    auto& [folder, speech, game] = window;
     ASSERT_TRUE(speech.ready()) << "the test's speech-dispatcher did not start";
-    WindowedGame game(
-        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech");
     ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
     speech.waitToHear("Any key to continue.");
     speech.stop(SIGKILL);
