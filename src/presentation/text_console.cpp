@@ -250,8 +250,15 @@ void TextConsole::setStatusSource(std::function<std::string()> source) {
     showStatus();
 }
 
+void TextConsole::setStatusNote(std::string note) {
+    statusNote_ = std::move(note);
+    showStatus();
+}
+
 void TextConsole::showStatus() {
-    std::string status = statusSource_ ? statusSource_() : std::string();
+    std::string status = !statusNote_.empty() ? statusNote_
+                         : statusSource_      ? statusSource_()
+                                              : std::string();
     if (status == statusShown_) return;
     statusShown_ = std::move(status);
     platform_.showStatus(statusShown_);

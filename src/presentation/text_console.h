@@ -75,6 +75,9 @@ class TextConsole {
     std::array<std::uint8_t, kScreenBytes> lastShownPixels() const;
     // Where the status line handed to the platform comes from; nothing: no game on.
     void setStatusSource(std::function<std::string()> source);
+    // A passing word shown in place of that line while the game waits on
+    // something outside it (another copy's save); empty: the line again.
+    void setStatusNote(std::string note);
 
   private:
     int columns() const;
@@ -91,6 +94,7 @@ class TextConsole {
     std::array<std::uint8_t, 768> palette_{};
     TextScreenImage textImage_;
     std::function<std::string()> statusSource_;
+    std::string statusNote_;
     std::string statusShown_;
     std::optional<TextCell> cursorAtEnd_;
 };

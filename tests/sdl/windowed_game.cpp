@@ -274,14 +274,12 @@ int WindowedGame::differingPixelsOnceSettled(const RunResult& expected,
     return differing;
 }
 
-void WindowedGame::requestQuit() {
+void WindowedGame::requestQuit(int signal) {
     // SDL turns the signal into the same quit request as closing the window.
-    if (gamePid_ > 0) kill(gamePid_, SIGTERM);
+    if (gamePid_ > 0) kill(gamePid_, signal);
 }
 
-void WindowedGame::hangUp() {
-    if (gamePid_ > 0) kill(gamePid_, SIGHUP);
-}
+void WindowedGame::hangUp() { requestQuit(SIGHUP); }
 
 std::optional<int> WindowedGame::waitForExit(double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -2,6 +2,7 @@
 // The real game in its window on a virtual X server, driven the way a player
 // would drive it: keys through the X server, screenshots of the window.
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -86,8 +87,9 @@ class WindowedGame {
     // game pixels that still differ (-1: no screenshot).
     int differingPixelsOnceSettled(const RunResult& expected,
                                    const std::function<Area(int, int)>& placed = letterbox);
-    // What the desktop sends when the player closes the window or logs out.
-    void requestQuit();
+    // What the desktop sends when the player closes the window or logs out
+    // (SIGTERM), or a terminal's Ctrl+C (SIGINT).
+    void requestQuit(int signal = SIGTERM);
     // What the game gets when the terminal that started it goes.
     void hangUp();
     // The exit status, or nothing when the game is still running after `seconds`.
