@@ -148,7 +148,7 @@ void Console::clearTextWindow() {
 }
 
 void Console::locate(int row, int column) {
-    narrator_.endLine();
+    narrator_.moveTo(row, column);
     display_.cursorRow = row;
     display_.cursorColumn = column;
 }
@@ -158,7 +158,7 @@ void Console::locate(int row, int column) {
 void Console::printText(std::string_view text, bool endLine) {
     const int room = columns() - (display_.cursorColumn - 1);
     // Said as one line: the line ends that only wrap it are no ends to a listener.
-    narrator_.print(text);
+    narrator_.print(text, display_.cursorRow, display_.cursorColumn);
     if (static_cast<int>(text.size()) > room && display_.cursorColumn > 1) newLine();
     for (char c : text) putCharacter(c);
     if (endLine) lineEnd();
@@ -412,18 +412,25 @@ void Console::setSpeech(SpeechSink* sink) {
 
 void Console::describe(std::string_view name) {
     if (!narrator_.listening()) return;
-    const std::string description = pictureDescription(name);
-    if (description.empty()) return;
+    PictureWords words = pictureWords(name);
+    if (words.description.empty()) return;
     narrator_.beginScreen();
-    narrator_.say(description);
+    narrator_.say(words.description);
+    narrator_.setRowLabels(std::move(words.rowLabels));
+}
+
+void Console::say(std::string_view text) {
+    narrator_.say(text);
 }
 
 void Console::describeTextScreen() {
     narrator_.beginScreen();
     for (int row = 1; row <= kTextRows; ++row) {
         for (int column = 1; column <= kWideColumns; ++column)
-            narrator_.print(std::string_view(
-                reinterpret_cast<const char*>(&display_.textScreen[textCell(row, column)]), 1));
+            narrator_.print(
+                std::string_view(
+                    reinterpret_cast<const char*>(&display_.textScreen[textCell(row, column)]), 1),
+                row, column);
         narrator_.endLine();
     }
 }

@@ -79,6 +79,9 @@ class Console {
     // Says the description of the picture or panel `name` shows, as a new
     // screen, when there is one and someone listens.
     void describe(std::string_view name);
+    // Says a line that the screen does not show: what a trade did, where the
+    // game stands.
+    void say(std::string_view text);
     // Says the rows of the text screen, as a new screen.
     void describeTextScreen();
 

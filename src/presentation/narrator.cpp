@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "presentation/spoken_words.h"
+
 namespace contraband {
 namespace {
 
@@ -56,16 +58,35 @@ void Narrator::beginScreen() {
     flush();
     screen_.clear();
     keysSaid_.clear();
+    rowLabels_.clear();
     interruptNext_ = true;
 }
 
+void Narrator::setRowLabels(std::map<int, std::string> labels) {
+    rowLabels_ = std::move(labels);
+}
+
 // Signs outside printable ASCII (the text screen's frames) are nothing to say.
-void Narrator::print(std::string_view text) {
+void Narrator::print(std::string_view text, int row, int column) {
     if (!sink_) return;
+    if (line_.empty()) {
+        lineRow_ = lastRow_ = row;
+        lineColumn_ = column;
+    }
     for (char c : text) line_ += c >= ' ' && c <= '~' ? c : ' ';
 }
 
 void Narrator::endLine() {
+    flush();
+}
+
+void Narrator::moveTo(int row, int column) {
+    if (!sink_) return;
+    if (!line_.empty() && row == lastRow_ + 1 && column == lineColumn_ && column > 1) {
+        lastRow_ = row;
+        line_ += ' ';
+        return;
+    }
     flush();
 }
 
@@ -77,17 +98,18 @@ void Narrator::say(std::string_view text) {
 
 void Narrator::flush() {
     if (!sink_ || line_.empty()) return;
-    speak(trimmed(line_), true);
+    std::string text = trimmed(line_);
     line_.clear();
+    if (const auto label = rowLabels_.find(lineRow_); label != rowLabels_.end() && !text.empty())
+        text = label->second + ", " + text + ".";
+    speak(std::move(text), true);
 }
 
 void Narrator::keys(const KeyWait& wait) {
     if (!sink_ || wait.kind == WaitKind::None) return;
     flush();
     keys_ = keysText(wait);
-    if (keys_ == keysSaid_) return;
-    keysSaid_ = keys_;
-    speak(keys_, false);
+    if (keysSaid_.insert(keys_).second) speak(keys_, false);
 }
 
 void Narrator::typed(char c) {
@@ -114,6 +136,7 @@ void Narrator::repeat() {
 
 void Narrator::speak(std::string text, bool remember) {
     if (text.empty()) return;
+    text = spokenForm(text);
     sink_->speak(text, std::exchange(interruptNext_, false));
     if (remember) screen_.push_back(std::move(text));
 }

@@ -1,6 +1,7 @@
 #include "presentation/picture_descriptions.h"
 
 #include "platform/file_read.h"
+#include "presentation/display.h"
 
 namespace contraband {
 namespace {
@@ -26,10 +27,19 @@ std::string findDescription(std::string_view text, std::string_view name) {
     return {};
 }
 
-std::string pictureDescription(std::string_view name) {
+std::string rowLabelName(std::string_view picture, int row) {
+    return std::string(picture) + " row " + std::to_string(row);
+}
+
+PictureWords pictureWords(std::string_view name) {
     // A file that cannot be read costs the lines, never the game.
-    return findDescription(
-        readWholeFile(kDescriptionsFileName, kDescriptionsFile).bytes.value_or(""), name);
+    const std::string text =
+        readWholeFile(kDescriptionsFileName, kDescriptionsFile).bytes.value_or("");
+    PictureWords words{findDescription(text, name), {}};
+    for (int row = 1; row <= kTextRows; ++row)
+        if (std::string label = findDescription(text, rowLabelName(name, row)); !label.empty())
+            words.rowLabels.emplace(row, std::move(label));
+    return words;
 }
 
 }  // namespace contraband

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/number_format.h"
+#include "presentation/spoken_words.h"
 #include "support/key_scripts.h"
 #include "support/readings.h"
 #include "support/replay.h"
@@ -80,11 +80,13 @@ TEST_F(SpokenGame, TheCityWithItsKeysAMarketWithItsPricesAndAPurchase) {
                                         "hotels on the shore, palm trees over the beach.",
                                         kCityKeys}));
 
+    // Each item of the list with its price, as one line.
     const RunResult market = play(kFirstGame + "d");
-    std::vector<std::string> prices{
-        "The drugs market, prices from the top: Pot, Mescaline, Acids, Hash, PCP."};
+    std::vector<std::string> prices{"The drugs market."};
+    const char* const names[] = {"Pot", "Mescaline", "Acids", "Hash", "PCP"};
     for (std::size_t item = 0; item < 5; ++item)
-        prices.push_back("$" + formatNumber(float(market.state()["prices"][item].number())));
+        prices.push_back(std::string(names[item]) + ", " +
+                         dollars(std::int32_t(market.state()["prices"][item].number())) + ".");
     prices.push_back("b, Buy. s, Sell. q, Leave.");
     EXPECT_EQ(saidFrom(market, "The drugs market"), prices);
 
@@ -92,16 +94,15 @@ TEST_F(SpokenGame, TheCityWithItsKeysAMarketWithItsPricesAndAPurchase) {
     EXPECT_EQ(saidFrom(bought, "Which item"),
               (std::vector<std::string>{
                   "Which item ya wanna buy?", "p, Pot. m, Mescaline. a, Acids. h, Hash. c, PCP.",
-                  "You have 0 Oz of Pot", "You have 100 $", "How many oz's ya wanna buy?",
-                  "Type a number, then Enter.", "1", "b, Buy. s, Sell. q, Leave."}));
+                  "You have 0 Oz of Pot", "You have 100 dollars", "How many oz's ya wanna buy?",
+                  "Type a number, then Enter.", "1"}));
     EXPECT_EQ(bought.state()["holdings"][0].number(), 1);
 
     // A hundred oz cost more than 100 dollars: the message, then the question again.
     const RunResult tooMuch = play(kFirstGame + "dbp100\\rx");
     EXPECT_EQ(saidFrom(tooMuch, "Not enough"),
               (std::vector<std::string>{"Not enough money...", kAnyKey, "You have 0 Oz of Pot",
-                                        "You have 100 $", "How many oz's ya wanna buy?",
-                                        "Type a number, then Enter."}));
+                                        "You have 100 dollars", "How many oz's ya wanna buy?"}));
 }
 
 TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
@@ -132,7 +133,7 @@ TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
     ASSERT_LT(best.state()["money"].number(), 100);
     EXPECT_EQ(saidFrom(best, "The best dealer"),
               (std::vector<std::string>{"The best dealer, under a trophy:", "SMITH", "Rank: Dealer",
-                                        "With", "100$", kAnyKey}));
+                                        "With", "100 dollars", kAnyKey}));
 
     const RunResult closing = play(journeys + "tbxbxqx");
     EXPECT_EQ(closing.exit(), "quit");
@@ -140,6 +141,8 @@ TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
     ASSERT_FALSE(end.empty());
     EXPECT_NE(std::find(end.begin(), end.end(), "Stay out of trouble!"), end.end())
         << "the closing text screen is said too";
+    EXPECT_NE(std::find(end.begin(), end.end(), "Contraband"), end.end())
+        << "its title as the word, not letter by letter";
 }
 
 TEST_F(SpokenGame, F1SaysTheScreenAndItsKeysAgainWhereverItIsPressed) {

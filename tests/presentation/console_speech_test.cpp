@@ -47,10 +47,38 @@ TEST(ConsoleSpeech, LinesAreSaidWhenTheyEndAndAPromptWhenItsWaitBegins) {
     rig.console.printText("", true);
     rig.console.printText("Press a key ", false);
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!How many batch of 100 acids ya wanna buy?",
-                                                     "You have 100 $", "$-3"}));
+                                                     "You have 100 dollars", "-3 dollars"}));
     rig.console.readKey({});
     EXPECT_EQ(rig.lines().back(), "Press a key");
     EXPECT_EQ(rig.lines().size(), 4u);
+}
+
+// Text set in a column, left unended and taken up again on the row below at
+// the column it began in, is one line; anything else that moves the cursor ends it.
+TEST(ConsoleSpeech, AColumnOfTextIsOneLine) {
+    SpeakingRig rig("x");
+    rig.console.clearScreen();
+    rig.console.locate(3, 23);
+    rig.console.printText("You have ", false);
+    rig.console.printNumber(20, false);
+    rig.console.locate(4, 23);
+    rig.console.printText("Moves left", true);
+    rig.console.locate(8, 5);
+    rig.console.printText("ended", true);
+    rig.console.locate(9, 5);
+    rig.console.printText("a row below", false);
+    rig.console.locate(10, 6);
+    rig.console.printText("another column", false);
+    rig.console.locate(12, 6);
+    rig.console.printText("a row further", false);
+    rig.console.locate(13, 1);
+    rig.console.printText("column 1", false);
+    rig.console.locate(14, 1);
+    rig.console.printText("again", false);
+    rig.console.readKey({});
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!You have 20 Moves left", "ended", "a row below",
+                                        "another column", "a row further", "column 1", "again"}));
 }
 
 TEST(ConsoleSpeech, OnlyANewScreenCutsShortWhatIsStillBeingSaid) {
@@ -79,17 +107,18 @@ TEST(ConsoleSpeech, TypingIsEchoedAndBackspaceSaysWhatItRemoved) {
 constexpr DeclaredKey kItemKeys[] = {{"p", "Pot"}, {"\r", "Done"}};
 
 TEST(ConsoleSpeech, EachWaitSaysItsKeysOnceOnAScreen) {
-    SpeakingRig rig("ppxyz");
+    SpeakingRig rig("ppxyzw");
     rig.console.clearScreen();
     rig.console.readKey(kItemKeys);
     rig.console.readKey(kItemKeys);  // the same keys again: not said again
     rig.console.waitKey();
-    rig.console.readKey(kItemKeys);  // other keys came between
+    rig.console.readKey(kItemKeys);  // other keys came between: still said already
+    rig.console.waitKey();
     rig.console.clearScreen();
     rig.console.readKey(kItemKeys);  // a new screen
-    EXPECT_EQ(rig.lines(),
-              (std::vector<std::string>{"!p, Pot. Enter, Done.", "Any key to continue.",
-                                        "p, Pot. Enter, Done.", "!p, Pot. Enter, Done."}));
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!p, Pot. Enter, Done.",
+                                                     "Any key to continue.",
+                                                     "!p, Pot. Enter, Done."}));
 }
 
 TEST(ConsoleSpeech, F1SaysTheScreenAndItsKeysAgainAndNeverReachesIt) {
@@ -119,20 +148,34 @@ TEST(ConsoleSpeech, OtherKeysWithoutACharacterCodeStillArriveWhole) {
     }
 }
 
+// A picture's words on a row are said with what the game prints from that row.
 TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
     GameFolder folder;
     InGameFolder inFolder(folder);
-    folder.write(kDescriptionsFileName, "mia: no\nmiami: Miami: the beach\nmain:\n");
+    folder.write(kDescriptionsFileName,
+                 "mia: no\nmiami: Miami: the beach\nmain:\nmiami row 9: Pot\nmia row 11: no\n"
+                 "miami row 30: no\n");
     SpeakingRig rig("x");
     rig.console.printText("before", true);
     rig.console.describe("miami");
     rig.console.describe("main");     // no words for it
     rig.console.describe("newyork");  // not in the file
-    rig.console.printText("$ 5", true);
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach", "$ 5"}));
+    for (const int row : {9, 11}) {
+        rig.console.locate(row, 34);
+        rig.console.printText("$", false);
+        rig.console.printNumber(5, true);
+    }
+    rig.console.locate(9, 1);
+    rig.console.printText("", true);  // nothing printed: nothing said
+    rig.console.clearScreen();
+    rig.console.locate(9, 34);
+    rig.console.printText("$ 6", true);  // the picture's words went with its screen
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach",
+                                                     "Pot, 5 dollars.", "5 dollars",
+                                                     "!6 dollars"}));
     folder.remove(kDescriptionsFileName);
     rig.console.describe("miami");  // a missing file is no error
-    EXPECT_EQ(rig.lines().size(), 3u);
+    EXPECT_EQ(rig.lines().size(), 5u);
 }
 
 }  // namespace
