@@ -87,7 +87,8 @@ void checkDescriptions(std::string_view text) {
         const PictureWords words = pictureWords(name);
         if (words.description.find('\n') != std::string::npos) std::abort();
         for (const auto& [row, label] : words.rowLabels)
-            if (row < 1 || row > kTextRows || label.empty() || label.find('\n') != std::string::npos)
+            if (row < 1 || row > kTextRows || label.empty() ||
+                label.find('\n') != std::string::npos)
                 std::abort();
     }
 }

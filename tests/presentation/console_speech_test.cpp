@@ -116,9 +116,9 @@ TEST(ConsoleSpeech, EachWaitSaysItsKeysOnceOnAScreen) {
     rig.console.waitKey();
     rig.console.clearScreen();
     rig.console.readKey(kItemKeys);  // a new screen
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!p, Pot. Enter, Done.",
-                                                     "Any key to continue.",
-                                                     "!p, Pot. Enter, Done."}));
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!p, Pot. Enter, Done.", "Any key to continue.",
+                                        "!p, Pot. Enter, Done."}));
 }
 
 TEST(ConsoleSpeech, F1SaysTheScreenAndItsKeysAgainAndNeverReachesIt) {
@@ -170,9 +170,9 @@ TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
     rig.console.clearScreen();
     rig.console.locate(9, 34);
     rig.console.printText("$ 6", true);  // the picture's words went with its screen
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach",
-                                                     "Pot, 5 dollars.", "5 dollars",
-                                                     "!6 dollars"}));
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"before", "!Miami: the beach", "Pot, 5 dollars.",
+                                        "5 dollars", "!6 dollars"}));
     folder.remove(kDescriptionsFileName);
     rig.console.describe("miami");  // a missing file is no error
     EXPECT_EQ(rig.lines().size(), 5u);

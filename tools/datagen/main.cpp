@@ -36,7 +36,8 @@ const PictureFile kPictures[] = {
     {"main", datagen::makeMainMenu,
      "Main menu: a dealer waits under a street lamp in front of the city at night."},
     {"about", datagen::makeAbout,
-     "About: You are a small-time dealer with 100 dollars and a name to make. Travel between Miami, "
+     "About: You are a small-time dealer with 100 dollars and a name to make. Travel between "
+     "Miami, "
      "Tokyo, New York and Montreal. Prices change on every trip: buy low here, sell high there, "
      "in four markets: drugs, cigs, beer, others. The police raid one trip in eight. Your rank "
      "sets how many trips a game lasts; finish to be promoted. The richest dealer tops the "
@@ -53,14 +54,10 @@ const PictureFile kPictures[] = {
     {"montreal", datagen::makeMontreal,
      "Montreal on an autumn evening: the mountain with its lit cross, the old port, the green "
      "bridge over the river, red maples."},
-    {"drugs", datagen::makeDrugsMarket,
-     "The drugs market."},
-    {"cigs", datagen::makeCigsMarket,
-     "The cigs market."},
-    {"beer", datagen::makeBeerMarket,
-     "The beer market."},
-    {"others", datagen::makeOthersMarket,
-     "The others market."},
+    {"drugs", datagen::makeDrugsMarket, "The drugs market."},
+    {"cigs", datagen::makeCigsMarket, "The cigs market."},
+    {"beer", datagen::makeBeerMarket, "The beer market."},
+    {"others", datagen::makeOthersMarket, "The others market."},
     {"hi", datagen::makeBestDealer, "The best dealer, under a trophy:"},
     {"fuck", datagen::makeRaid,
      "Busted! A police car with its lights going in front of your building, behind police "
