@@ -103,7 +103,7 @@ int run(Options options) {
     GameSession session(*platform);
     Game& g = session.game();
     SpeechLog spoken;
-    g.console.setSpeech(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
+    g.console.narrator.setSink(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
     const Ending end = session.play();
     // The closing screen would vanish with the window: leave it in the terminal instead.
     if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text &&

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "presentation/picture_descriptions.h"
 #include "presentation/spoken_words.h"
 
 namespace contraband {
@@ -62,10 +63,6 @@ void Narrator::beginScreen() {
     interruptNext_ = true;
 }
 
-void Narrator::setRowLabels(std::map<int, std::string> labels) {
-    rowLabels_ = std::move(labels);
-}
-
 // Signs outside printable ASCII (the text screen's frames) are nothing to say.
 void Narrator::print(std::string_view text, int row, int column) {
     if (!sink_) return;
@@ -94,6 +91,27 @@ void Narrator::say(std::string_view text) {
     if (!sink_) return;
     flush();
     speak(trimmed(text), true);
+}
+
+void Narrator::describe(std::string_view name) {
+    if (!listening()) return;
+    PictureWords words = pictureWords(name);
+    if (words.description.empty()) return;
+    beginScreen();
+    say(words.description);
+    rowLabels_ = std::move(words.rowLabels);
+}
+
+void Narrator::describeTextScreen(const Display& display) {
+    beginScreen();
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kWideColumns; ++column)
+            print(std::string_view(
+                      reinterpret_cast<const char*>(&display.textScreen[textCellOffset(row, column)]),
+                      1),
+                  row, column);
+        endLine();
+    }
 }
 
 void Narrator::flush() {

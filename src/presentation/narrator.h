@@ -13,6 +13,7 @@
 
 #include "platform/key_wait.h"
 #include "platform/speech_sink.h"
+#include "presentation/display.h"
 
 namespace contraband {
 
@@ -23,10 +24,6 @@ class Narrator {
 
     // What follows belongs to a new screen: it interrupts what is still being said.
     void beginScreen();
-    // The words a picture draws on text rows (picture_descriptions.h): a line
-    // printed from such a row is said after them, "Pot, 8 dollars.", until
-    // the next screen.
-    void setRowLabels(std::map<int, std::string> labels);
     // Text printed on the screen from the cursor at (row, column); it is said
     // when its line ends.
     void print(std::string_view text, int row, int column);
@@ -40,6 +37,13 @@ class Narrator {
     // A line that is no text on the screen, such as a picture's description or
     // what a trade did.
     void say(std::string_view text);
+    // Says the description of the picture or panel `name` shows, as a new
+    // screen, when there is one and someone listens. The words it draws on
+    // text rows (picture_descriptions.h) are said before what is printed from
+    // those rows, "Pot, 8 dollars.", until the next screen.
+    void describe(std::string_view name);
+    // Says the rows of the display's text screen, as a new screen.
+    void describeTextScreen(const Display& display);
     // A wait begins: the line printed so far (a prompt) is said now.
     void flush();
 

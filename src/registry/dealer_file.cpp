@@ -18,19 +18,19 @@ FileRead readDealerFile() {
 }
 
 [[noreturn]] void stopUnreadable(Console& console, const FileRead& read) {
-    console.stopWithError("File not found",
-                          std::string("cannot read ") + kDealerFileName + ": " + read.reason);
+    stopWithError(console, "File not found",
+                  std::string("cannot read ") + kDealerFileName + ": " + read.reason);
 }
 
 void showNotSaved(Game& g, const std::string& reason) {
     std::cerr << "contraband: the dealer was not saved: " << reason << '\n';
-    Console& console = g.console;
-    console.lineEnd();
-    console.printText("YOUR DEALER WAS NOT SAVED!", true);
-    console.printText(reason, true);
-    console.lineEnd();
-    console.printText("Hit any key", true);
-    console.waitKey();
+    TextConsole& text = g.console.text;
+    text.lineEnd();
+    text.printText("YOUR DEALER WAS NOT SAVED!", true);
+    text.printText(reason, true);
+    text.lineEnd();
+    text.printText("Hit any key", true);
+    g.console.keyboard.waitKey();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -44,7 +45,8 @@ class Listener {
   private:
     struct Holding {
         std::string label;
-        double price = 0;
+        double price = 0;  // each
+        int cost = 0;      // in all
     };
     // In the market: its keys said, a menu opened (its keys to be heard), a sale made.
     enum class Stage { None, Deciding, Selling, Buying, Sold };
@@ -63,25 +65,29 @@ class Listener {
 
     void learn(const std::string& line) {
         std::smatch m;
-        static const std::regex arrival(R"(^In (.+), with (-?\d+) dollars? and (\d+) moves? left\.$)");
+        static const std::regex arrival(
+            R"(^In (.+), with (-?\d+) dollars? and (\d+) moves? left\.$)");
         static const std::regex price(R"(^(.+), (\d+) dollars?\.$)");
         static const std::regex key(R"((\S), ([^.]+)\.)");
         static const std::regex sold(R"(^Sold .+ for (-?\d+) dollars?\. (-?\d+) dollars? now\.$)");
-        static const std::regex bought(R"(^Bought (\S+) (.+) for .+\. (-?\d+) dollars? left\.$)");
-        static const std::regex end(R"(^You end the game with (-?\d+) dollars?, promoted to (\w+)\.$)");
+        static const std::regex bought(
+            R"(^Bought \S+ (.+) for (\d+) dollars?\. (-?\d+) dollars? left\.$)");
+        static const std::regex end(
+            R"(^You end the game with (-?\d+) dollars?, promoted to (\w+)\.$)");
         if (std::regex_match(line, m, arrival)) {
             city_ = m[1];
             money_ = std::stoi(m[2]);
+            lastJourney_ = m[3] == "0";
         } else if (std::regex_match(line, m, price) && inPriceList_) {
             prices_[m[1]] = std::stod(m[2]);
             seen_[m[1]].push_back(std::stod(m[2]));
         } else if (std::regex_match(line, m, sold)) {
-            if (holding_ && prices_[holding_->label] > holding_->price) ++profitableSales_;
+            if (holding_ && std::stoi(m[1]) > holding_->cost) ++profitableSales_;
             holding_.reset();
             money_ = std::stoi(m[2]);
             stage_ = Stage::Sold;
         } else if (std::regex_match(line, m, bought)) {
-            holding_ = Holding{m[2], prices_[m[2]]};
+            holding_ = Holding{m[1], prices_[m[1]], std::stoi(m[2])};
             money_ = std::stoi(m[3]);
         } else if (std::regex_match(line, m, end)) {
             money_ = std::stoi(m[1]);
@@ -94,17 +100,20 @@ class Listener {
             for (std::sregex_iterator it(line.begin(), line.end(), key), stop; it != stop; ++it)
                 table[(*it)[2]] = (*it)[1];
         }
-        inPriceList_ = line == "The drugs market." || (inPriceList_ && std::regex_match(line, price));
+        inPriceList_ =
+            line == "The drugs market." || (inPriceList_ && std::regex_match(line, price));
     }
 
     // In the drugs market, its prices heard: sell what fetches more than it
     // cost, then spend the money on what is cheapest against its usual price.
+    // Before the journey that ends the game, goods held count for nothing:
+    // sell them all, buy none.
     std::optional<std::string> inMarket() {
         switch (stage_) {
             case Stage::None:
                 return std::nullopt;
             case Stage::Deciding:
-                if (holding_ && prices_[holding_->label] > holding_->price) {
+                if (holding_ && (lastJourney_ || prices_[holding_->label] > holding_->price)) {
                     stage_ = Stage::Selling;
                     return "s" + sell();
                 }
@@ -121,12 +130,11 @@ class Listener {
 
     // The item's key and all of it, once the menu has said its keys.
     std::string sell() const {
-        return itemKeys_.contains(holding_->label) ? itemKeys_.at(holding_->label) + "99999\r"
-                                                   : "";
+        return itemKeys_.contains(holding_->label) ? itemKeys_.at(holding_->label) + "99999\r" : "";
     }
 
     std::string buy() {
-        if (holding_ || quantity() == "0") return leave();
+        if (holding_ || lastJourney_ || quantity() == "0") return leave();
         stage_ = Stage::Buying;
         return "b" + buyItem();
     }
@@ -173,6 +181,7 @@ class Listener {
 
     bool over_ = false;
     bool inPriceList_ = false;
+    bool lastJourney_ = false;
     Stage stage_ = Stage::None;
     std::string city_;
     std::string rank_;
@@ -204,19 +213,22 @@ TEST(Listener, PlaysAWholeGameByEarAndIsPromoted) {
 
     Listener listener;
     std::string keys;
-    std::size_t heard = 0;
+    std::vector<std::string> before;
     // Each run replays the game so far: a fresh one for every answer.
     constexpr int kMostAnswers = 200;
     for (int answers = 0; answers < kMostAnswers; ++answers) {
+        folder.write("dealers.dat", "");  // the run before saved the new dealer there
         const RunResult run = runReplay(folder, recordingOf(keys, readings.values()));
         const std::vector<std::string> lines = spoken(run);
-        ASSERT_GE(lines.size(), heard) << "a replay said less than the one before";
+        ASSERT_TRUE(lines.size() >= before.size() &&
+                    std::equal(before.begin(), before.end(), lines.begin()))
+            << "a replay said otherwise than the one before, after: " << keys;
         const std::optional<std::string> more =
-            listener.next(std::span(lines).subspan(heard));
+            listener.next(std::span(lines).subspan(before.size()));
         ASSERT_TRUE(more || listener.over()) << "no answer to: " << lines.back();
         if (!more) break;
         ASSERT_FALSE(more->empty()) << "nothing to press at: " << lines.back();
-        heard = lines.size();
+        before = lines;
         keys += *more;
     }
     ASSERT_TRUE(listener.over()) << "the game never ended: " << keys;

@@ -87,7 +87,8 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
         'y, Yes. n, No.']);
       await press(page, 'y');
       await hears(page, ['Miami: a striped sun going down into the sea, pastel hotels on the ' +
-        'shore, palm trees over the beach.', kCityKeys]);
+        'shore, palm trees over the beach.', 'In Miami, with 100 dollars and 20 moves left.',
+      kCityKeys]);
 
       const speechSwitch = page.locator('#speech-switch');
       await speechSwitch.click();
@@ -101,7 +102,8 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
       await page.keyboard.press('Alt+s');
       await hears(page, ['Speech on. F1 says the screen again.']);
       await page.keyboard.press('F1');
-      await hears(page, ['Travel to another city, or any other key to stay.', kTravelKeys]);
+      await hears(page, ['Travel to another city, or any other key to stay.', 'You are in Miami.',
+        kTravelKeys]);
 
       // Off again, and off after a reload: the choice is kept in this browser.
       await page.keyboard.press('Alt+s');
