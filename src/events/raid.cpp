@@ -82,8 +82,8 @@ void showRaidVerdict(Game& g, RaidOutcome raidOutcome, std::string_view raidMess
     g.console.text.printCentered(raidMessage, 18);
     // Said before the key that goes on: the ruined screen, when it follows, says the rest.
     if (raidOutcome != RaidOutcome::AllTaken)
-        g.console.narrator.say("You have " +
-                               dollars(moneyAfterRaid(raidOutcome, g.state.money)) + " left.");
+        g.console.narrator.say("You have " + dollars(moneyAfterRaid(raidOutcome, g.state.money)) +
+                               " left.");
     g.console.keyboard.waitKey();
     g.console.text.setTextWindow(kDialogWindow);
 }

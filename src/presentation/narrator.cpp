@@ -104,12 +104,10 @@ void Narrator::describe(std::string_view name) {
 
 void Narrator::describeTextScreen(const Display& display) {
     beginScreen();
+    const auto* cells = reinterpret_cast<const char*>(display.textScreen.data());
     for (int row = 1; row <= kTextRows; ++row) {
         for (int column = 1; column <= kWideColumns; ++column)
-            print(std::string_view(
-                      reinterpret_cast<const char*>(&display.textScreen[textCellOffset(row, column)]),
-                      1),
-                  row, column);
+            print(std::string_view(cells + textCellOffset(row, column), 1), row, column);
         endLine();
     }
 }

@@ -21,7 +21,8 @@ std::optional<Next> endOfGame(Game& g) {
     state.rankLetter = nextRankLetter(state.rankLetter);
     // The screen never shows the new rank; a player who listens hears it.
     std::string said = "You end the game with " + dollars(state.money);
-    if (const Rank* rank = findRank(state.rankLetter)) said += ", promoted to " + std::string(rank->title);
+    if (const Rank* rank = findRank(state.rankLetter))
+        said += ", promoted to " + std::string(rank->title);
     g.console.narrator.say(said + ".");
     g.console.keyboard.waitKey();
     text.printText("Saving your dealer...", true);

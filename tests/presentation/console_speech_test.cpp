@@ -118,9 +118,9 @@ TEST(ConsoleSpeech, EachWaitSaysItsKeysOnceOnAScreen) {
     keyboard.waitKey();
     rig.console.text.clearScreen();
     keyboard.readKey(kItemKeys);  // a new screen
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!p, Pot. Enter, Done.",
-                                                     "Any key to continue.",
-                                                     "!p, Pot. Enter, Done."}));
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!p, Pot. Enter, Done.", "Any key to continue.",
+                                        "!p, Pot. Enter, Done."}));
 }
 
 TEST(ConsoleSpeech, F1SaysTheScreenAndItsKeysAgainAndNeverReachesIt) {
@@ -173,9 +173,9 @@ TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
     text.clearScreen();
     text.locate(9, 34);
     text.printText("$ 6", true);  // the picture's words went with its screen
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach",
-                                                     "Pot, 5 dollars.", "5 dollars",
-                                                     "!6 dollars"}));
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"before", "!Miami: the beach", "Pot, 5 dollars.",
+                                        "5 dollars", "!6 dollars"}));
     folder.remove(kDescriptionsFileName);
     rig.console.narrator.describe("miami");  // a missing file is no error
     EXPECT_EQ(rig.lines().size(), 5u);
