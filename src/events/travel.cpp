@@ -1,6 +1,7 @@
 // The travel panel over the city screen and the arrival in another city.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "events/event_screens.h"
@@ -34,6 +35,9 @@ std::optional<Next> chooseDestination(Game& g) {
     using panel_places::kTravel;
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferA, kTravel);
     g.console.narrator.describe("travel");
+    // Its key, like any key but another city's, stays.
+    if (const auto here = cityNameOf(g.state.city))
+        g.console.narrator.say("You are in " + std::string(*here) + ".");
     const std::string destinationKey = g.console.keyboard.readKey(kTravelKeys);
     closePanel(g.display, g.panels.saveUnder, kTravel);
 

@@ -1,6 +1,7 @@
 #include "presentation/picture_descriptions.h"
 
 #include "platform/file_read.h"
+#include "presentation/display.h"
 
 namespace contraband {
 namespace {
@@ -26,12 +27,21 @@ std::string findDescription(std::string_view text, std::string_view name) {
     return {};
 }
 
-PictureDescription pictureDescription(std::string_view name) {
+std::string rowLabelName(std::string_view picture, int row) {
+    return std::string(picture) + " row " + std::to_string(row);
+}
+
+PictureWords pictureWords(std::string_view name) {
     const FileRead read = readWholeFile(kDescriptionsFileName, kDescriptionsFile);
-    if (!read.bytes) return {{}, read.reason};
+    if (!read.bytes) return {{}, {}, read.reason};
     // Every line of the file describes: one that holds none at all is damaged.
-    if (read.bytes->find(':') == std::string::npos) return {{}, "it holds no descriptions"};
-    return {findDescription(*read.bytes, name), {}};
+    if (read.bytes->find(':') == std::string::npos) return {{}, {}, "it holds no descriptions"};
+    PictureWords words{findDescription(*read.bytes, name), {}, {}};
+    for (int row = 1; row <= kTextRows; ++row)
+        if (std::string label = findDescription(*read.bytes, rowLabelName(name, row));
+            !label.empty())
+            words.rowLabels.emplace(row, std::move(label));
+    return words;
 }
 
 }  // namespace contraband

@@ -107,7 +107,7 @@ void TextConsole::clearTextWindow() {
 }
 
 void TextConsole::locate(int row, int column) {
-    narrator_.endLine();
+    narrator_.moveTo(row, column);
     display_.cursorRow = row;
     display_.cursorColumn = column;
 }
@@ -117,7 +117,7 @@ void TextConsole::locate(int row, int column) {
 void TextConsole::printText(std::string_view text, bool endLine) {
     const int room = columns() - (display_.cursorColumn - 1);
     // Said as one line: the line ends that only wrap it are no ends to a listener.
-    narrator_.print(text);
+    narrator_.print(text, display_.cursorRow, display_.cursorColumn);
     if (static_cast<int>(text.size()) > room && display_.cursorColumn > 1) newLine();
     for (char c : text) putCharacter(c);
     if (endLine) lineEnd();

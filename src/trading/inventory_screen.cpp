@@ -35,9 +35,11 @@ Next inventoryScreen(Game& g) {
     text.printNumber(g.state.money, false);
     text.printText("$", true);
     // The moves text overwrites whatever the list put at column 23 of rows 3 and 4.
+    // Its first row is left unended (the cursor moves on all the same), so that
+    // a listener hears the two rows as one line: "You have 20 Moves left".
     text.locate(3, 23);
     text.printText("You have ", false);
-    text.printNumber(g.state.maxMoves - g.state.moves, true);
+    text.printNumber(g.state.maxMoves - g.state.moves, false);
     text.locate(4, 23);
     text.printText("Moves left", true);
     g.console.keyboard.waitKey();

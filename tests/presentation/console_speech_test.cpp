@@ -49,10 +49,39 @@ TEST(ConsoleSpeech, LinesAreSaidWhenTheyEndAndAPromptWhenItsWaitBegins) {
     rig.console.text.printText("", true);
     rig.console.text.printText("Press a key ", false);
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{"!How many batch of 100 acids ya wanna buy?",
-                                                     "You have 100 $", "$-3"}));
+                                                     "You have 100 dollars", "-3 dollars"}));
     rig.console.keyboard.readKey({});
     EXPECT_EQ(rig.lines().back(), "Press a key");
     EXPECT_EQ(rig.lines().size(), 4u);
+}
+
+// Text set in a column, left unended and taken up again on the row below at
+// the column it began in, is one line; anything else that moves the cursor ends it.
+TEST(ConsoleSpeech, AColumnOfTextIsOneLine) {
+    SpeakingRig rig("x");
+    TextConsole& text = rig.console.text;
+    text.clearScreen();
+    text.locate(3, 23);
+    text.printText("You have ", false);
+    text.printNumber(20, false);
+    text.locate(4, 23);
+    text.printText("Moves left", true);
+    text.locate(8, 5);
+    text.printText("ended", true);
+    text.locate(9, 5);
+    text.printText("a row below", false);
+    text.locate(10, 6);
+    text.printText("another column", false);
+    text.locate(12, 6);
+    text.printText("a row further", false);
+    text.locate(13, 1);
+    text.printText("column 1", false);
+    text.locate(14, 1);
+    text.printText("again", false);
+    rig.console.keyboard.readKey({});
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"!You have 20 Moves left", "ended", "a row below",
+                                        "another column", "a row further", "column 1", "again"}));
 }
 
 TEST(ConsoleSpeech, OnlyANewScreenCutsShortWhatIsStillBeingSaid) {
@@ -81,17 +110,19 @@ TEST(ConsoleSpeech, TypingIsEchoedAndBackspaceSaysWhatItRemoved) {
 constexpr DeclaredKey kItemKeys[] = {{"p", "Pot"}, {"\r", "Done"}};
 
 TEST(ConsoleSpeech, EachWaitSaysItsKeysOnceOnAScreen) {
-    SpeakingRig rig("ppxyz");
+    SpeakingRig rig("ppxyzw");
+    Keyboard& keyboard = rig.console.keyboard;
     rig.console.text.clearScreen();
-    rig.console.keyboard.readKey(kItemKeys);
-    rig.console.keyboard.readKey(kItemKeys);  // the same keys again: not said again
-    rig.console.keyboard.waitKey();
-    rig.console.keyboard.readKey(kItemKeys);  // other keys came between
+    keyboard.readKey(kItemKeys);
+    keyboard.readKey(kItemKeys);  // the same keys again: not said again
+    keyboard.waitKey();
+    keyboard.readKey(kItemKeys);  // other keys came between: still said already
+    keyboard.waitKey();
     rig.console.text.clearScreen();
-    rig.console.keyboard.readKey(kItemKeys);  // a new screen
+    keyboard.readKey(kItemKeys);  // a new screen
     EXPECT_EQ(rig.lines(),
               (std::vector<std::string>{"!p, Pot. Enter, Done.", "Any key to continue.",
-                                        "p, Pot. Enter, Done.", "!p, Pot. Enter, Done."}));
+                                        "!p, Pot. Enter, Done."}));
 }
 
 TEST(ConsoleSpeech, F1SaysTheScreenAndItsKeysAgainAndNeverReachesIt) {
@@ -121,17 +152,32 @@ TEST(ConsoleSpeech, OtherKeysWithoutACharacterCodeStillArriveWhole) {
     }
 }
 
+// A picture's words on a row are said with what the game prints from that row.
 TEST(ConsoleSpeech, PicturesAreDescribedAsANewScreenFromTheDescriptionsFile) {
     GameFolder folder;
     InGameFolder inFolder(folder);
-    folder.write(kDescriptionsFileName, "mia: no\nmiami: Miami: the beach\nmain:\n");
+    folder.write(kDescriptionsFileName,
+                 "mia: no\nmiami: Miami: the beach\nmain:\nmiami row 9: Pot\nmia row 11: no\n"
+                 "miami row 30: no\n");
     SpeakingRig rig("x");
-    rig.console.text.printText("before", true);
+    TextConsole& text = rig.console.text;
+    text.printText("before", true);
     rig.console.narrator.describe("miami");
     rig.console.narrator.describe("main");     // no words for it
     rig.console.narrator.describe("newyork");  // not in the file
-    rig.console.text.printText("$ 5", true);
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"before", "!Miami: the beach", "$ 5"}));
+    for (const int row : {9, 11}) {
+        text.locate(row, 34);
+        text.printText("$", false);
+        text.printNumber(5, true);
+    }
+    text.locate(9, 1);
+    text.printText("", true);  // nothing printed: nothing said
+    text.clearScreen();
+    text.locate(9, 34);
+    text.printText("$ 6", true);  // the picture's words went with its screen
+    EXPECT_EQ(rig.lines(),
+              (std::vector<std::string>{"before", "!Miami: the beach", "Pot, 5 dollars.",
+                                        "5 dollars", "!6 dollars"}));
 }
 
 // A descriptions file that cannot serve costs the descriptions, never the

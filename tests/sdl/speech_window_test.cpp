@@ -64,7 +64,7 @@ TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
         {"s m i t h", {"s m i t h"}},
         {"Return",
          {"Dealer not Found...", "Dou you want SMITH to be a new dealer? (y/n)", "y, Yes. n, No."}},
-        {"y", {"Miami: a striped sun", kCityKeys}},
+        {"y", {"Miami: a striped sun", "In Miami, with 100 dollars and 20 moves left.", kCityKeys}},
     };
     for (const auto& step : steps) {
         const std::size_t before = speech.heard().size();

@@ -279,7 +279,9 @@ void WindowedGame::requestQuit(int signal) {
     if (gamePid_ > 0) kill(gamePid_, signal);
 }
 
-void WindowedGame::hangUp() { requestQuit(SIGHUP); }
+void WindowedGame::hangUp() {
+    requestQuit(SIGHUP);
+}
 
 std::optional<int> WindowedGame::waitForExit(double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
