@@ -24,8 +24,9 @@ function readingsRecording(readings) {
 export function runHeadless(keys, dealers = Buffer.alloc(0), readings = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-web-'));
   try {
+    // The pictures and their words, as the page's folder holds them.
     for (const name of fs.readdirSync(kData)) {
-      if (/\.(000|plt)$/.test(name)) fs.copyFileSync(path.join(kData, name), path.join(folder, name));
+      if (/\.(000|plt)$|^descriptions\.txt$/.test(name)) fs.copyFileSync(path.join(kData, name), path.join(folder, name));
     }
     fs.writeFileSync(path.join(folder, 'dealers.dat'), dealers);
     fs.writeFileSync(path.join(folder, 'keys'), scriptOf(keys));
