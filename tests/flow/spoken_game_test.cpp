@@ -85,7 +85,7 @@ TEST_F(SpokenGame, TheCityWithItsKeysAMarketWithItsPricesAndAPurchase) {
         "The drugs market, prices from the top: Pot, Mescaline, Acids, Hash, PCP."};
     for (std::size_t item = 0; item < 5; ++item)
         prices.push_back("$" + formatNumber(float(market.state()["prices"][item].number())));
-    prices.push_back("b, Buy. s, Sell. q, Leave.");
+    prices.emplace_back("b, Buy. s, Sell. q, Leave.");
     EXPECT_EQ(saidFrom(market, "The drugs market"), prices);
 
     const RunResult bought = play(kFirstGame + "dbp1\\r");

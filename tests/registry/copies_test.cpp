@@ -106,7 +106,7 @@ TEST(Copies, ALockFileThatIsALinkIsRefused) {
     bool made = false;
     const DealerFileSave save = saveOnTopOfDealerFile(systemFileOps(), [&made] {
         made = true;
-        return std::string("\"NEW\",\"x\",1");
+        return std::string(R"("NEW","x",1)");
     });
     EXPECT_EQ(save.failure,
               "opening dealers.dat.lock: it is a link, and the game locks only a "

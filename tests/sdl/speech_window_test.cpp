@@ -3,7 +3,7 @@
 // it would say into a file instead of speaking it.
 
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX kill(), not C's
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "windowed_game.h"
@@ -42,7 +43,7 @@ bool accepts(const fs::path& socketPath) {
 
 class SpeechService {
   public:
-    explicit SpeechService(const fs::path& folder) : folder_(folder) {
+    explicit SpeechService(fs::path folder) : folder_(std::move(folder)) {
         fs::create_directories(folder_ / "conf" / "modules");
         fs::create_directories(folder_ / "home");
         fs::create_directories(folder_ / "log");
@@ -50,7 +51,7 @@ class SpeechService {
             << "AddModule \"capture\" \"sd_generic\" \"capture.conf\"\n"
                "DefaultModule capture\nAudioOutputMethod \"libao\"\n";
         std::ofstream(folder_ / "conf" / "modules" / "capture.conf")
-            << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
+            << R"(GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> )"
             << (folder_ / "heard").string()
             << "\"\nGenericCmdDependency \"printf\"\nAddVoice \"en\" \"MALE1\" \"x\"\n";
         // No sound card: the audio library writes nowhere.

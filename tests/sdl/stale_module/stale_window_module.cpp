@@ -18,6 +18,7 @@ extern "C" __attribute__((visibility("default"))) void* contrabandOpenWindow(con
     calledAcrossBuilds();
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): an entry named as the build names it
 extern "C" __attribute__((visibility("default"))) void* contrabandOpenWindow_0123456789abcdef(
     const void*, void*) {
     calledAcrossBuilds();
