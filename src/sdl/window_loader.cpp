@@ -21,7 +21,8 @@ std::unique_ptr<Platform> openWindow(const WindowControls& controls, std::string
     }
     const auto open = reinterpret_cast<OpenWindowFunction>(dlsym(loaded, kOpenWindowSymbol));
     if (open == nullptr) {
-        error = "the window's part of the game, " + module.string() + ", is not this version's";
+        error = "the window's part of the game, " + module.string() +
+                ", is from another build of the game: install the two from one build";
         return nullptr;
     }
     return std::unique_ptr<Platform>(open(controls, error));

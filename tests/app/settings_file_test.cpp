@@ -3,7 +3,7 @@
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX kill(), not C's
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

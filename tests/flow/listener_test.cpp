@@ -32,7 +32,7 @@ class Listener {
         if (heard.empty()) return std::nullopt;
         const std::string& last = heard.back();
         if (over_) return last.starts_with("s, Start a game.") ? std::nullopt : answer(last);
-        if (const std::optional<std::string> keys = answer(last)) return keys;
+        if (std::optional<std::string> keys = answer(last)) return keys;
         return inMarket();
     }
 

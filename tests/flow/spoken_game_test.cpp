@@ -88,7 +88,7 @@ TEST_F(SpokenGame, TheCityWithItsKeysAMarketWithItsPricesAndTrades) {
     for (std::size_t item = 0; item < 5; ++item)
         prices.push_back(std::string(names[item]) + ", " +
                          dollars(std::int32_t(market.state()["prices"][item].number())) + ".");
-    prices.push_back("b, Buy. s, Sell. q, Leave.");
+    prices.emplace_back("b, Buy. s, Sell. q, Leave.");
     EXPECT_EQ(saidFrom(market, "The drugs market"), prices);
 
     // Every trade says what it did; the keys said once on the market are not said again.
@@ -139,12 +139,12 @@ TEST_F(SpokenGame, TravelARaidTheEndOfTheGameAndTheBestDealer) {
     const RunResult tokyo = play(shopped + "tbx");
     const auto money = std::int32_t(tokyo.state()["money"].number());
     const RunResult raid = play(shopped + "tb");
-    EXPECT_EQ(
-        saidFrom(raid, "Busted!"),
-        (std::vector<std::string>{"Busted! A police car with its lights going in front of "
-                                  "your building, behind police tape.",
-                                  "The authorities are dishonest", "They Took Half of your money",
-                                  "You have " + dollars(money) + " left.", kAnyKey}));
+    EXPECT_EQ(saidFrom(raid, "Busted!"),
+              (std::vector<std::string>{
+                  std::string("Busted! A police car with its lights going in front of "
+                              "your building, behind police tape."),
+                  "The authorities are dishonest", "They Took Half of your money",
+                  "You have " + dollars(money) + " left.", kAnyKey}));
     EXPECT_EQ(saidFrom(tokyo, "In Tokyo"),
               (std::vector<std::string>{"In Tokyo, with " + dollars(money) + " and 19 moves left.",
                                         kCityKeys}));

@@ -32,14 +32,14 @@ TEST(KeyBoxes, TheFileKeepsEveryWholeBoxInsideThePictureAndNothingElse) {
 }
 
 TEST(KeyBoxes, APressSendsTheBoxUnderItOrOnAScreenWithoutBoxesTheKeyTheWaitWants) {
-    constexpr DeclaredKey keys[] = {{"a", "Miami"}, {"b", "Tokyo"}};
-    constexpr KeyBox boxes[] = {{'a', 10, 10, 20, 20}, {'b', 10, 30, 20, 40}};
-    const KeyWait withBoxes{WaitKind::Keys, keys, boxes};
+    constexpr DeclaredKey kKeys[] = {{"a", "Miami"}, {"b", "Tokyo"}};
+    constexpr KeyBox kBoxes[] = {{'a', 10, 10, 20, 20}, {'b', 10, 30, 20, 40}};
+    const KeyWait withBoxes{WaitKind::Keys, kKeys, kBoxes};
     EXPECT_EQ(keyOfPress(withBoxes, 10, 10), 'a');
     EXPECT_EQ(keyOfPress(withBoxes, 20, 40), 'b');
     EXPECT_EQ(keyOfPress(withBoxes, 21, 40), std::nullopt) << "beside the boxes";
     EXPECT_EQ(keyOfPress(withBoxes, 15, 25), std::nullopt) << "between the boxes";
-    EXPECT_EQ(keyOfPress({WaitKind::Keys, keys}, 300, 190), 'a') << "no boxes: the first key";
+    EXPECT_EQ(keyOfPress({WaitKind::Keys, kKeys}, 300, 190), 'a') << "no boxes: the first key";
     EXPECT_EQ(keyOfPress({WaitKind::AnyKey, kAnyKeyKeys}, 0, 0), '\r');
     EXPECT_EQ(keyOfPress({WaitKind::TypedNumber, kTypedLineKeys}, 0, 0), '\r');
     EXPECT_EQ(keyOfPress({}, 0, 0), std::nullopt) << "no wait on";
@@ -48,9 +48,9 @@ TEST(KeyBoxes, APressSendsTheBoxUnderItOrOnAScreenWithoutBoxesTheKeyTheWaitWants
 TEST(KeyBoxes, AWaitIsOfferedOnlyTheBoxesOfItsKeysAndAnyKeyWaitsNone) {
     ConsoleRig rig;
     rig.display.keyBoxes = {{'t', 0, 0, 9, 9}, {'a', 20, 0, 29, 9}, {'q', 40, 0, 49, 9}};
-    constexpr DeclaredKey keys[] = {{"a", "Miami"}, {"q", "Quit"}};
+    constexpr DeclaredKey kKeys[] = {{"a", "Miami"}, {"q", "Quit"}};
     // No key can come: the wait ends the run and its declaration stays for a look.
-    EXPECT_THROW(rig.console.keyboard.readKey(keys), ProgramEnd);
+    EXPECT_THROW(rig.console.keyboard.readKey(kKeys), ProgramEnd);
     const KeyWait& wait = rig.console.keyboard.declaredKeys();
     EXPECT_EQ(std::vector<KeyBox>(wait.boxes.begin(), wait.boxes.end()),
               (std::vector<KeyBox>{{'a', 20, 0, 29, 9}, {'q', 40, 0, 49, 9}}));

@@ -172,7 +172,7 @@ TEST(Copies, ALockFileThatIsALinkIsRefused) {
         systemFileOps(),
         [&made] {
             made = true;
-            return std::string("\"NEW\",\"x\",1");
+            return std::string(R"("NEW","x",1)");
         },
         [] { return false; });
     EXPECT_EQ(save.failure,

@@ -59,7 +59,8 @@ TEST(RewriteDealerFile, KeepsEveryOldByteBelowTheNewRecord) {
          {Case{highBytes, highBytes}, Case{"\r\n\r\n", "\r\n\r\n"},
           Case{"hand made, \"text\"\r\n", "hand made, \"text\"\r\n"},
           Case{"lone LF\nlone CR\rend\r\n", "lone LF\nlone CR\rend\r\n"},
-          Case{"no line end", "no line end\r\n"}, Case{"ends in LF\n", "ends in LF\n"}}) {
+          Case{"no line end", "no line end\r\n"}, Case{"ends in LF\n", "ends in LF\n"},
+          Case{"ends in CR\r", "ends in CR\r"}}) {
         RegistryGame game(c.old);
         ASSERT_TRUE(rewriteDealerFile(game.g, "NEW", "c", 1));
         const std::string contents = game.dealers();

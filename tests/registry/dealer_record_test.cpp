@@ -16,12 +16,12 @@ TEST(DealerRecord, WrittenAndReadBackExactly) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {{"JOHN", "code", 100}, "\"JOHN\",\"code\",100"},
-        {{"", "", 0}, "\"\",\"\",0"},
-        {{"SMITH, JOHN", "x", -250}, "\"SMITH, JOHN\",\"x\",-250"},
-        {{"MAX", "c", 2147483647}, "\"MAX\",\"c\",2147483647"},
-        {{"MIN", "c", -2147483647 - 1}, "\"MIN\",\"c\",-2147483648"},
-        {{"O'HARA", highCode, 7}, "\"O'HARA\",\"" + highCode + "\",7"},
+        {{"JOHN", "code", 100}, R"("JOHN","code",100)"},
+        {{"", "", 0}, R"("","",0)"},
+        {{"SMITH, JOHN", "x", -250}, R"("SMITH, JOHN","x",-250)"},
+        {{"MAX", "c", 2147483647}, R"("MAX","c",2147483647)"},
+        {{"MIN", "c", -2147483647 - 1}, R"("MIN","c",-2147483648)"},
+        {{"O'HARA", highCode, 7}, R"("O'HARA",")" + highCode + R"(",7)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatDealerRecord(c.record.name, c.record.rankCode, c.record.money), c.line);
@@ -37,13 +37,13 @@ TEST(DealerRecord, HandMadeLinesReadAsWellAsTheyGo) {
     const std::vector<Case> cases = {
         {"JOHN", {"JOHN", "", 0}},
         {"  JOHN  ,  code , 12 ", {"JOHN", "code", 12}},
-        {"\"JO\"HN\",\"c\",5", {"JO", "c", 5}},
+        {R"("JO"HN","c",5)", {"JO", "c", 5}},
         {"\"UNCLOSED", {"UNCLOSED", "", 0}},
-        {"\"A\",\"b\",12abc", {"A", "b", 12}},
-        {"\"A\",\"b\",+30", {"A", "b", 30}},
-        {"\"A\",\"b\",lots", {"A", "b", 0}},
-        {"\"A\",\"b\",99999999999999999999", {"A", "b", 2147483647}},
-        {"\"A\",\"b\",-99999999999", {"A", "b", -2147483647 - 1}},
+        {R"("A","b",12abc)", {"A", "b", 12}},
+        {R"("A","b",+30)", {"A", "b", 30}},
+        {R"("A","b",lots)", {"A", "b", 0}},
+        {R"("A","b",99999999999999999999)", {"A", "b", 2147483647}},
+        {R"("A","b",-99999999999)", {"A", "b", -2147483647 - 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(readDealerRecord(c.line), c.record) << c.line;
 }

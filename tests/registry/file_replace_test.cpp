@@ -1,7 +1,7 @@
 #include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX kill(), not C's
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,7 +65,7 @@ TEST(ReplaceFile, PutsTheNewContentsInPlaceAndLeavesNoScratchFile) {
     test::GameFolder folder;
     test::InGameFolder inFolder(folder);
     folder.write("dealers.dat", kOldFile);
-    const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
+    const std::string contents = prependRecord(R"("NEW","c",9)", kOldFile);
     EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
     EXPECT_EQ(test::fileBytes("dealers.dat"), "\"NEW\",\"c\",9\r\n" + kOldFile + "\r\n");
     EXPECT_FALSE(std::filesystem::exists("temp.dat"));
@@ -86,7 +86,7 @@ TEST(ReplaceFile, AFailedStepLeavesTheOldFileWholeAndNoScratchFile) {
         folder.write("dealers.dat", kOldFile);
         FailingFileOps ops(c.step);
         const auto reason =
-            replaceFile(ops, "temp.dat", "dealers.dat", prependRecord("\"NEW\",\"c\",9", kOldFile));
+            replaceFile(ops, "temp.dat", "dealers.dat", prependRecord(R"("NEW","c",9)", kOldFile));
         EXPECT_EQ(reason, std::optional<std::string>(c.reason));
         EXPECT_EQ(test::fileBytes("dealers.dat"), kOldFile) << c.reason;
         EXPECT_FALSE(std::filesystem::exists("temp.dat")) << c.reason;
@@ -120,7 +120,7 @@ TEST(ReplaceFile, ALeftoverScratchFileOrLinkIsNeverFollowedNorReused) {
             folder.write("temp.dat", "stale and longer than the new contents of the file");
             std::filesystem::permissions("temp.dat", std::filesystem::perms::owner_read);
         }
-        const std::string contents = prependRecord("\"NEW\",\"c\",9", kOldFile);
+        const std::string contents = prependRecord(R"("NEW","c",9)", kOldFile);
         EXPECT_EQ(replaceFile(systemFileOps(), "temp.dat", "dealers.dat", contents), std::nullopt);
         EXPECT_EQ(test::fileBytes("elsewhere"), "not the game's") << link;
         EXPECT_FALSE(std::filesystem::is_symlink("dealers.dat")) << link;

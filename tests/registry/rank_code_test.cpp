@@ -40,7 +40,7 @@ TEST(RankCode, FillerFromTheClockVariesUnderAFrozenClock) {
         std::set<std::uint8_t> fillers;
         for (std::size_t i = 0; i < code.size(); ++i) {
             if (i == kRankLetterPosition - 1) continue;
-            const std::uint8_t byte = std::uint8_t(code[i]);
+            const auto byte = std::uint8_t(code[i]);
             EXPECT_GE(byte, 35);
             EXPECT_LE(byte, 254);
             fillers.insert(byte);

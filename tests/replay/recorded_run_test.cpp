@@ -213,7 +213,7 @@ TEST(RecordedRun, ARecordingCutShortEndsWithStatus1) {
     GameFolder folder;
     folder.write("keys", kFirstGame);
     const ProgramRun run = runProgram(folder, "--headless --keys @keys --clock 0 --record cut.rec",
-                                      "sh -c 'trap \"\" XFSZ; ulimit -f 2; exec \"$0\" \"$@\"'");
+                                      R"(sh -c 'trap "" XFSZ; ulimit -f 2; exec "$0" "$@"')");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(
         run.stderrText.find("contraband: the recording cut.rec is incomplete: File too large"),

@@ -41,7 +41,7 @@ struct Burst {
 // A tone starts on the rising edge of its wave, at zero, and a sample near any
 // other zero crossing may round to zero too; two zeros in a row are silence.
 std::vector<Burst> bursts(const std::vector<std::int16_t>& samples) {
-    const std::size_t quiet = std::size_t(kSampleRate / 10);
+    const auto quiet = std::size_t(kSampleRate / 10);
     std::vector<Burst> found;
     std::size_t last = 0;  // the last sample that was not zero
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -72,9 +72,9 @@ double relativeLevel(const std::vector<std::int16_t>& samples, const Burst& burs
     const auto level = [&](double f) {
         double re = 0;
         double im = 0;
-        const double n = double(burst.end - burst.start + 1);
+        const auto n = double(burst.end - burst.start + 1);
         for (std::size_t i = burst.start; i <= burst.end; ++i) {
-            const double t = double(i - burst.start);
+            const auto t = double(i - burst.start);
             const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * t / n);
             re += samples[i] * window * std::cos(2 * std::numbers::pi * f * t / kSampleRate);
             im += samples[i] * window * std::sin(2 * std::numbers::pi * f * t / kSampleRate);

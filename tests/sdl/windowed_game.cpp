@@ -1,6 +1,6 @@
 #include "windowed_game.h"
 
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX kill(), not C's
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -2,9 +2,9 @@
 // The real game in its window on a virtual X server, driven the way a player
 // would drive it: keys through the X server, screenshots of the window.
 
-#include <signal.h>
 #include <sys/types.h>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -44,7 +44,7 @@ SpeechService::SpeechService(fs::path folder) : folder_(std::move(folder)) {
         << "AddModule \"capture\" \"sd_generic\" \"capture.conf\"\n"
            "DefaultModule capture\nAudioOutputMethod \"libao\"\n";
     std::ofstream(folder_ / "conf" / "modules" / "capture.conf")
-        << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> " << (folder_ / "heard").string()
+        << R"(GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> )" << (folder_ / "heard").string()
         << "\"\nGenericCmdDependency \"printf\"\nAddVoice \"en\" \"MALE1\" \"x\"\n";
     // No sound card: the audio library writes nowhere.
     std::ofstream(folder_ / "home" / ".libao") << "default_driver=null\n";

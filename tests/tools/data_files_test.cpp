@@ -357,8 +357,31 @@ TEST(DataFiles, GeneratingTwiceGivesTheSameBytes) {
     fs::remove_all(root);
 }
 
+// The pixels of a key cap under a box at its corners, or what is wrong with them.
+// A cap is 11 pixels square: a light top edge, a face, a shadow along the bottom
+// and the right, and its top-right and bottom-left corners cut away in one colour.
+// A box takes in the cap, from its top-left corner, and may run on to the right
+// over the key's label.
+std::string keyCapFault(const Bytes& picture, const KeyBox& box) {
+    constexpr int kLast = 10;
+    const int x = box.x1;
+    const int y = box.y1;
+    if (box.y2 - y != kLast) return "the box is not as tall as a cap";
+    if (box.x2 - x < kLast) return "the box is narrower than a cap";
+    const auto at = [&](int dx, int dy) { return pixel(picture, x + dx, y + dy); };
+    const int face = at(1, 1);
+    const int edge = at(0, 0);
+    const int cut = at(kLast, 0);
+    const int shadow = at(kLast, kLast);
+    if (edge == face || at(kLast - 1, 0) != edge) return "no top edge along the box's top row";
+    if (cut == face || cut == edge || at(0, kLast) != cut) return "no cut corners at its ends";
+    if (shadow == face || at(1, kLast) != shadow || at(kLast, 1) != shadow)
+        return "no shadow along its bottom and right";
+    return {};
+}
+
 // Every key a screen offers is drawn as a box in its picture, each key once,
-// and every box is a key cap: its face colour at the corner below the top row.
+// and every box lies on a key cap, corner on corner, with one face colour.
 TEST(DataFiles, EveryPictureDrawsABoxForEachKeyItsScreenTakes) {
     const Bytes file = readFile(kDataDir / kKeyBoxFileName);
     const KeyBoxTable boxes =
@@ -379,9 +402,10 @@ TEST(DataFiles, EveryPictureDrawsABoxForEachKeyItsScreenTakes) {
         const KeyBox& first = boxes.at(c.picture).front();
         for (const KeyBox& box : boxes.at(c.picture)) {
             keys += box.key;
+            EXPECT_EQ(keyCapFault(picture, box), "") << "the box of " << box.key;
             EXPECT_EQ(pixel(picture, box.x1 + 1, box.y1 + 1),
                       pixel(picture, first.x1 + 1, first.y1 + 1))
-                << "the box of " << box.key << " is no key cap";
+                << "the cap of " << box.key << " has another face";
         }
         EXPECT_EQ(keys, c.keys);
     }

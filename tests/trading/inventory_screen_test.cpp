@@ -32,6 +32,7 @@ struct InventoryCase {
     std::map<int, std::string> rows;  // every other row is blank
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a case's printer by this name
 void PrintTo(const InventoryCase& c, std::ostream* os) {
     *os << c.what;
 }

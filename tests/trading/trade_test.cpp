@@ -42,6 +42,7 @@ struct TradeCase {
     float quantityAfter;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a case's printer by this name
 void PrintTo(const TradeCase& c, std::ostream* os) {
     *os << c.what;
 }
