@@ -83,7 +83,8 @@ void checkKeyBoxes(std::string_view text) {
 void checkDescriptions(std::string_view text) {
     fuzz::writeFile(kDescriptionsFileName, text);
     for (const char* name : {"miami", "travel", ""})
-        if (pictureDescription(name).find('\n') != std::string::npos) std::abort();
+        if (pictureDescription(kDescriptionsFileName, name).find('\n') != std::string::npos)
+            std::abort();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/system.h"
 #include "presentation/font.h"
 #include "presentation/line_parse.h"
 #include "presentation/number_format.h"
@@ -410,9 +411,13 @@ void Console::setSpeech(SpeechSink* sink) {
     narrator_.setSink(sink);
 }
 
+std::string Console::gameFile(std::string_view name) const {
+    return textOfPath(gameFolder_ / pathOfText(name));
+}
+
 void Console::describe(std::string_view name) {
     if (!narrator_.listening()) return;
-    const std::string description = pictureDescription(name);
+    const std::string description = pictureDescription(gameFile(kDescriptionsFileName), name);
     if (description.empty()) return;
     narrator_.beginScreen();
     narrator_.say(description);

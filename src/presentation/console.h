@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -34,6 +35,15 @@ class Console {
     Display& display() { return display_; }
     Platform& platform() { return platform_; }
     MusicState& music() { return music_; }
+
+    // The game folder, which holds the pictures, the text files and the
+    // dealers: a path the game holds, set once at the start (empty: the folder
+    // the program was started in), never taken from the process's working
+    // folder as it stands later.
+    void setGameFolder(std::filesystem::path folder) { gameFolder_ = std::move(folder); }
+    const std::filesystem::path& gameFolder() const { return gameFolder_; }
+    // The game folder's file `name`, as the text the platform's file calls take.
+    std::string gameFile(std::string_view name) const;
 
     void setScreenMode(ScreenMode mode);
     void setTextWindow(int top, int bottom);
@@ -134,6 +144,7 @@ class Console {
 
     Display& display_;
     Platform& platform_;
+    std::filesystem::path gameFolder_;
     MusicState music_;
     Narrator narrator_;
     // The byte after a 0 that was read to tell the repeat key from the others.

@@ -26,10 +26,9 @@ std::string findDescription(std::string_view text, std::string_view name) {
     return {};
 }
 
-std::string pictureDescription(std::string_view name) {
+std::string pictureDescription(const std::string& file, std::string_view name) {
     // A file that cannot be read costs the lines, never the game.
-    return findDescription(
-        readWholeFile(kDescriptionsFileName, kDescriptionsFile).bytes.value_or(""), name);
+    return findDescription(readWholeFile(file, kDescriptionsFile).bytes.value_or(""), name);
 }
 
 }  // namespace contraband

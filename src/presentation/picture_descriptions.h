@@ -10,9 +10,9 @@ namespace contraband {
 inline constexpr const char* kDescriptionsFileName = "descriptions.txt";
 
 // The description of the picture or panel `name` ("miami", "travel"), from the
-// descriptions file in the game folder; empty when it has none or the file is
-// missing: speech is no reason to stop a game.
-std::string pictureDescription(std::string_view name);
+// descriptions file at `file` (the game folder's); empty when it has none or
+// the file is missing: speech is no reason to stop a game.
+std::string pictureDescription(const std::string& file, std::string_view name);
 
 // The description in a file's text: the line "name: description".
 std::string findDescription(std::string_view text, std::string_view name);

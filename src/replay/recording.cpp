@@ -280,8 +280,6 @@ LoadedRecording loadRecording(const std::string& path) {
     const auto cannotRead = [&path](const std::string& reason) {
         return LoadedRecording{std::nullopt, "cannot read the recording " + path + ": " + reason};
     };
-    // Hours of play: a key or a clock reading takes a line of some 30 bytes.
-    constexpr FileKind kRecordingFile{"recording", std::size_t(64) << 20};
     const FileRead read = readWholeFile(path, kRecordingFile);
     if (!read.bytes) return cannotRead(read.reason);
     return parseRecording(*read.bytes, path);

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_read.h"
+
 namespace contraband {
 
 struct RecordedKey {
@@ -42,6 +44,9 @@ struct Recording {
     // Whether a replay brings its own dealer file, or uses the game folder's.
     bool carriesDealerFile() const { return version >= 2; }
 };
+
+// Hours of play: a key or a clock reading takes a line of some 30 bytes.
+inline constexpr FileKind kRecordingFile{"recording", std::size_t(64) << 20};
 
 // The first line of a recording of `version`.
 std::string recordingHeader(int version = kRecordingVersion);

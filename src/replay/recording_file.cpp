@@ -1,40 +1,35 @@
 #include "replay/recording_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
+#include "platform/system.h"
 #include "replay/recording.h"
 
 namespace contraband {
 namespace {
 
-// Enough of a file to find a recording's first line.
-constexpr std::size_t kStartBytes = 4096;
-
 // Why the file at `path` must not be recorded over, or nothing when it is a
 // recording (or nothing is there).
 std::string whyNotRecordedOver(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return {};
-    if (S_ISLNK(status.st_mode)) return "it is a link";
-    if (S_ISDIR(status.st_mode)) return "it is a folder";
-    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::string("it cannot be read (") + std::strerror(errno) + ")";
-    std::string start(kStartBytes, '\0');
-    ssize_t got = 0;
-    do {
-        got = ::read(fd, start.data(), start.size());
-    } while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got < 0) return std::string("it cannot be read (") + std::strerror(errno) + ")";
-    start.resize(std::size_t(got));
-    return looksLikeRecording(start) ? std::string() : "it is not a recording";
+    switch (entryAt(pathOfText(path))) {
+        case EntryKind::Nothing:
+            return {};
+        case EntryKind::Link:
+            return "it is a link";
+        case EntryKind::Folder:
+            return "it is a folder";
+        case EntryKind::Other:
+            return "it is not a regular file";
+        case EntryKind::File:
+            break;
+    }
+    const FileRead read = readWholeFile(path, kRecordingFile);
+    if (!read.bytes) return "it cannot be read (" + read.reason + ")";
+    return looksLikeRecording(*read.bytes) ? std::string() : "it is not a recording";
 }
 
 std::string cannotWrite(const std::string& path, int error) {
@@ -46,33 +41,29 @@ std::string cannotWrite(const std::string& path, int error) {
 RecordingFile::Created RecordingFile::create(const std::string& path, std::string_view preamble) {
     if (const std::string why = whyNotRecordedOver(path); !why.empty())
         return {nullptr, "will not record over " + path + ": " + why, true};
-    // A name of its own, made where nothing was (never through a link).
-    std::string scratch = path + ".XXXXXX";
-    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
+    // Made where nothing was (never through a link) and then put in place.
+    FileOps& ops = systemFileOps();
+    const std::string scratch = path + ".new";
+    if (ops.remove(scratch.c_str()) != 0 && errno != ENOENT)
+        return {nullptr, cannotWrite(path, errno)};
+    const int fd = ops.createExclusive(scratch.c_str(), std::nullopt);
     if (fd < 0) return {nullptr, cannotWrite(path, errno)};
-    std::FILE* file = ::fdopen(fd, "wb");
-    const bool written =
-        file != nullptr &&
-        std::fwrite(preamble.data(), 1, preamble.size(), file) == preamble.size() &&
-        std::fflush(file) == 0 && std::rename(scratch.c_str(), path.c_str()) == 0;
-    if (!written) {
+    if (!writeAll(ops, fd, preamble) || ops.rename(scratch.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        if (file != nullptr)
-            std::fclose(file);
-        else
-            ::close(fd);
-        ::unlink(scratch.c_str());
+        ops.close(fd);
+        ops.remove(scratch.c_str());
         return {nullptr, cannotWrite(path, error)};
     }
-    return {std::unique_ptr<RecordingFile>(new RecordingFile(file, path)), {}};
+    return {std::unique_ptr<RecordingFile>(new RecordingFile(fd, path)), {}};
 }
 
 RecordingFile::~RecordingFile() {
-    std::fclose(file_);
+    systemFileOps().close(fd_);
 }
 
 void RecordingFile::writeLine(const std::string& line) {
-    const bool written = std::fputs((line + "\n").c_str(), file_) >= 0 && std::fflush(file_) == 0;
+    // Each line goes to the system at once: a run killed keeps what it played.
+    const bool written = writeAll(systemFileOps(), fd_, line + "\n");
     if (written || failed_) return;
     failed_ = true;
     std::fprintf(stderr, "contraband: the recording %s is incomplete: %s\n", path_.c_str(),

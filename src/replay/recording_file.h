@@ -4,7 +4,6 @@
 // into a file that was there; and it is written line by line, each line
 // flushed at once, so that a run that ends in any way leaves its recording.
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,9 +31,9 @@ class RecordingFile {
     bool whole() const { return !failed_; }
 
   private:
-    RecordingFile(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+    RecordingFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
 
-    std::FILE* file_;
+    int fd_;  // a descriptor for FileOps
     std::string path_;
     bool failed_ = false;
 };

@@ -1,11 +1,11 @@
 #include "replay/replay_folder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <random>
+
+#include "platform/file_replace.h"
+#include "platform/system.h"
 
 namespace contraband {
 namespace {
@@ -19,56 +19,61 @@ bool endsWithAny(const std::string& name, const std::vector<std::string>& ending
 }
 
 bool writeNewFile(const fs::path& path, const std::string& contents) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    FileOps& ops = systemFileOps();
+    const int fd = ops.createExclusive(textOfPath(path).c_str(), std::nullopt);
     if (fd < 0) return false;
-    std::string_view rest = contents;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        rest.remove_prefix(std::size_t(written));
+    const bool written = writeAll(ops, fd, contents);
+    return ops.close(fd) == 0 && written;
+}
+
+// A folder of its own under the system's temporary one, made where nothing was,
+// for the player alone.
+std::optional<fs::path> makeFreshFolder(std::string& reason) {
+    std::error_code failure;
+    const fs::path temporary = fs::temp_directory_path(failure);
+    std::random_device random;
+    for (int attempt = 0; !failure && attempt < 100; ++attempt) {
+        const fs::path folder = temporary / ("contraband-replay-" + std::to_string(random()));
+        if (fs::create_directory(folder, failure)) {
+            // The player's dealers are no one else's to read.
+            fs::permissions(folder, fs::perms::owner_all, failure);
+            return folder;
+        }
     }
-    return ::close(fd) == 0 && rest.empty();
+    reason = failure ? failure.message() : "every name tried was taken";
+    return std::nullopt;
 }
 
 // Fills the fresh folder; gives the reason it could not.
 std::string fill(const fs::path& folder, const std::optional<std::string>& dealerFile,
                  const GameFolderFiles& files) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".", error)) {
-        const std::string name = entry.path().filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(files.folder, error)) {
+        const std::string name = textOfPath(entry.path().filename());
         if (!endsWithAny(name, files.pictureEndings) || !entry.is_regular_file(error)) continue;
-        if (!fs::copy_file(entry.path(), folder / name, error))
+        if (!fs::copy_file(entry.path(), folder / entry.path().filename(), error))
             return "cannot copy " + name + ": " + error.message();
     }
     if (error) return "cannot read the game folder: " + error.message();
-    if (dealerFile && !writeNewFile(folder / files.dealerFile, *dealerFile))
+    if (dealerFile && !writeNewFile(folder / pathOfText(files.dealerFile), *dealerFile))
         return "cannot write " + files.dealerFile + ": " + std::strerror(errno);
     return {};
 }
 
 }  // namespace
 
-std::unique_ptr<ReplayFolder> ReplayFolder::enter(const std::optional<std::string>& dealerFile,
-                                                  const GameFolderFiles& files,
-                                                  std::string& error) {
-    std::error_code failure;
-    fs::path gameFolder = fs::current_path(failure);
-    const fs::path temporary = fs::temp_directory_path(failure);
-    std::string name = (temporary / "contraband-replay-XXXXXX").string();
-    if (failure || ::mkdtemp(name.data()) == nullptr) {
-        error = "cannot make a folder for the replay: " +
-                (failure ? failure.message() : std::strerror(errno));
+std::unique_ptr<ReplayFolder> ReplayFolder::make(const std::optional<std::string>& dealerFile,
+                                                 const GameFolderFiles& files, std::string& error) {
+    std::string reason;
+    std::optional<fs::path> made = makeFreshFolder(reason);
+    if (!made) {
+        error = "cannot make a folder for the replay: " + reason;
         return nullptr;
     }
     // From here the folder is removed again, whatever happens.
-    std::unique_ptr<ReplayFolder> folder(new ReplayFolder(std::move(gameFolder), name));
-    if (const std::string why = fill(name, dealerFile, files); !why.empty()) {
+    std::unique_ptr<ReplayFolder> folder(new ReplayFolder(std::move(*made)));
+    if (const std::string why = fill(folder->path(), dealerFile, files); !why.empty()) {
         error = "cannot make a folder for the replay: " + why;
-        return nullptr;
-    }
-    if (::chdir(name.c_str()) != 0) {
-        error = "cannot enter the replay's folder " + name + ": " + std::strerror(errno);
         return nullptr;
     }
     return folder;
@@ -76,13 +81,13 @@ std::unique_ptr<ReplayFolder> ReplayFolder::enter(const std::optional<std::strin
 
 ReplayFolder::~ReplayFolder() {
     std::error_code ignored;
-    // The game folder may have gone; the replay's goes all the same.
-    if (::chdir(gameFolder_.c_str()) != 0) fs::current_path("/", ignored);
     fs::remove_all(folder_, ignored);
 }
 
 std::optional<std::string> readDealerFile(const GameFolderFiles& files) {
-    return readWholeFile(files.dealerFile, files.dealerFileKind).bytes;
+    return readWholeFile(textOfPath(files.folder / pathOfText(files.dealerFile)),
+                         files.dealerFileKind)
+        .bytes;
 }
 
 }  // namespace contraband
