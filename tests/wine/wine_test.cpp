@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 
 #include "registry/dealer_file.h"
 #include "support/dealers.h"
+#include "support/png_read.h"
 #include "support/readings.h"
 #include "support/replay.h"
 #include "support/scenario.h"
@@ -190,6 +193,61 @@ TEST(WindowsGame, CopiesSavingAtOnceKeepEveryDealer) {
         }
         EXPECT_EQ(std::count(dealers.begin(), dealers.end(), '\n'), std::ptrdiff_t(names.size()));
     }
+}
+
+// The output of a shell command, its last line end dropped.
+std::string outputOf(const std::string& command) {
+    std::string text;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+        ::pclose(pipe);
+    }
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// The window opens under Wine (on the Xvfb this program runs in) and F12 saves
+// the screen on show: the picture a scripted run dumps after the same keys.
+TEST(WindowsGame, TheWindowsF12PictureIsTheScriptedRunsDump) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    GameFolder folder;
+    const std::string started = "cd " + shellQuote(folder.path().string()) + " && " +
+                                windowsGame() + " --game-folder . --windowed --mute " +
+                                ">/dev/null 2>&1 </dev/null & echo $!";
+    const std::string game = outputOf(started);
+    const std::string window = outputOf(
+        "timeout 60 xdotool search --sync --onlyvisible --name '^Contraband$' | head -n 1");
+    ASSERT_FALSE(window.empty()) << "no window of the game came up";
+    const std::string keys =
+        "timeout 20 xdotool windowfocus --sync " + window + " key --delay 300 x x";
+    ASSERT_EQ(std::system(keys.c_str()), 0);
+    // The main menu is on show once the keys are taken and its colours faded
+    // in, which a loaded machine takes its time over: a screenshot a second
+    // until one shows the dump's picture.
+    const RunResult dumped = runScript(folder, "xx");
+    std::optional<DecodedPng> saved;
+    bool same = false;
+    for (int number = 1; number <= 20 && !same; ++number) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_EQ(std::system(("timeout 20 xdotool key --window " + window + " F12").c_str()), 0);
+        char name[32];
+        std::snprintf(name, sizeof name, "contraband-%04d.png", number);
+        const fs::path shot = folder.path() / "screenshots" / name;
+        for (int wait = 0; wait < 300 && !(saved = decodePng(shot)); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(saved) << "F12 saved no picture " << name;
+        same = saved->width == dumped.picture.width && saved->rgb == dumped.picture.rgb;
+    }
+    std::system(("timeout 20 xdotool windowfocus --sync " + window + " key q q").c_str());
+    for (int wait = 0; wait < 100 && std::system(("kill -0 " + game + " 2>/dev/null").c_str()) == 0;
+         ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::system(("kill " + game + " 2>/dev/null").c_str());
+    EXPECT_TRUE(same) << "no screenshot showed the dump's picture";
+    // A blacked-out screen would match too: the menu's picture is on show.
+    EXPECT_NE(std::adjacent_find(saved->rgb.begin(), saved->rgb.end(), std::not_equal_to<>()),
+              saved->rgb.end());
 }
 
 // What the Linux game refuses, the Windows game refuses alike: same status,
