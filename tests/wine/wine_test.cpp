@@ -250,6 +250,58 @@ TEST(WindowsGame, TheWindowsF12PictureIsTheScriptedRunsDump) {
               saved->rgb.end());
 }
 
+// Without --game-folder the Windows game plays in %APPDATA%\Contraband: made at
+// the first start with the data files from beside the program and an empty
+// dealer file, which a later start leaves as the player left it.
+TEST(WindowsGame, WithoutAFolderNamedItPlaysInTheUsersApplicationData) {
+    GameFolder unzipped;  // the zip's folder: the program beside its data files
+    fs::copy_file(CONTRABAND_WINDOWS_EXE, unzipped.path() / "contraband.exe");
+    unzipped.remove(kDealerFileName);
+    GameFolder startedIn;
+    const auto start = [&](const std::string& keys) {
+        const std::string command =
+            "cd " + shellQuote(startedIn.path().string()) + " && " + kWine + " " +
+            shellQuote((unzipped.path() / "contraband.exe").string()) + " --headless --keys " +
+            shellQuote(keys) + " >/dev/null 2>&1 </dev/null";
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    const fs::path users = fs::path(std::getenv("WINEPREFIX")) / "drive_c" / "users";
+    const auto own = [&users] {
+        for (const fs::directory_entry& user : fs::directory_iterator(users))
+            if (fs::exists(user.path() / "AppData" / "Roaming" / "Contraband"))
+                return user.path() / "AppData" / "Roaming" / "Contraband";
+        return fs::path();
+    };
+    ASSERT_EQ(start("xxsNEWMAN\\ry"), 0);
+    ASSERT_FALSE(own().empty()) << "no Contraband folder in the application data";
+    EXPECT_EQ(fileBytes(own() / "misc.000"), unzipped.read("misc.000"));
+    EXPECT_TRUE(fileBytes(own() / kDealerFileName).starts_with("\"NEWMAN\","));
+    EXPECT_FALSE(startedIn.exists("dealers.dat.lock"));
+    ASSERT_EQ(start("xxsSECOND\\ry"), 0);
+    const std::string dealers = fileBytes(own() / kDealerFileName);
+    EXPECT_TRUE(dealers.starts_with("\"SECOND\",")) << dealers;
+    EXPECT_NE(dealers.find("\"NEWMAN\","), std::string::npos) << dealers;
+    fs::remove_all(own());
+}
+
+// A folder named in letters beyond the system's code page is played in as
+// named: paths go to Windows in UTF-16.
+TEST(WindowsGame, AFolderNamedInAnyLettersWorks) {
+    GameFolder folder;
+    const fs::path named = folder.runFolder() / "Händler Ωμέγα 商人";
+    fs::create_directories(named);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        fs::copy_file(entry.path(), named / entry.path().filename());
+    const std::string command = "cd " + shellQuote(folder.runFolder().string()) + " && " +
+                                windowsGame() + " --game-folder " +
+                                shellQuote(named.filename().string()) +
+                                " --headless --keys 'xxsNEWMAN\\ry' >/dev/null 2>&1 </dev/null";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+    EXPECT_TRUE(fileBytes(named / kDealerFileName).starts_with("\"NEWMAN\","));
+}
+
 // What the Linux game refuses, the Windows game refuses alike: same status,
 // same words, same files left.
 struct Refused {
