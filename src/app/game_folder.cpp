@@ -47,7 +47,7 @@ std::optional<std::string> prepareGameFolder(const fs::path& folder, const fs::p
         return "the game folder " + shown + " is not a folder of its own";
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder, error)) {
         if (!isDataFile(textOfPath(entry.path().filename()))) continue;
-        if (const auto reason = copyDataFile(entry.path(), folder / entry.path().filename()))
+        if (auto reason = copyDataFile(entry.path(), folder / entry.path().filename()))
             return reason;
     }
     if (error)
