@@ -27,10 +27,10 @@ void printAndScroll(benchmark::State& state) {
     HeadlessPlatform platform({}, 0);
     GameSession session(platform);
     Game& g = session.game();
-    g.console.setScreenMode(ScreenMode::Graphics320);
+    g.console.text.setScreenMode(ScreenMode::Graphics320);
     for (auto _ : state) {
         for (int line = 0; line < 25; ++line)
-            g.console.printText("How many Bottles ya wanna buy? ", true);
+            g.console.text.printText("How many Bottles ya wanna buy? ", true);
     }
 }
 BENCHMARK(printAndScroll);

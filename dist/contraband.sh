@@ -50,8 +50,15 @@ fi
 # and the lines that describe them:
 # each to a scratch name of this launcher's own, then renamed over what is there
 # (a link is replaced, a read-only copy of an earlier start too).
+# Only regular files: a pipe would hold the start up for ever. The others are
+# named in one line, and the game says what it misses when it misses it.
+not_copied=""
 for file in "$data"/*.000 "$data"/*.plt "$data"/keyboxes.txt "$data"/descriptions.txt; do
   name=${file##*/}
+  if [ ! -f "$file" ]; then
+    if [ -e "$file" ] || [ -L "$file" ]; then not_copied="$not_copied $name"; fi
+    continue
+  fi
   scratch="$folder/.$name.$$"
   rm -f "$scratch"
   if ! copied=$({ cp "$file" "$scratch" && mv -fT "$scratch" "$folder/$name"; } 2>&1); then
@@ -59,6 +66,9 @@ for file in "$data"/*.000 "$data"/*.plt "$data"/keyboxes.txt "$data"/description
     fail "cannot copy $name into the game folder $folder: ${copied##*: }"
   fi
 done
+if [ -n "$not_copied" ]; then
+  echo "contraband: not copied from $data, not regular files:$not_copied" >&2
+fi
 # The player's dealers are never touched: an empty file is made only where
 # nothing is, not even a link to nothing.
 dealers="$folder/dealers.dat"

@@ -61,7 +61,7 @@ ScriptedGame::ScriptedGame(std::string_view keys, bool graphicsMode)
     : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 36000.0),
       session(platform),
       g(session.game()) {
-    if (graphicsMode) g.console.setScreenMode(ScreenMode::Graphics320);
+    if (graphicsMode) g.console.text.setScreenMode(ScreenMode::Graphics320);
 }
 
 }  // namespace contraband::fuzz

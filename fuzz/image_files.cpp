@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5:
                 return g.pictures.showPictureAt(position);
             default:
-                g.console.setScreenMode(ScreenMode::Graphics640);
-                g.console.setScreenMode(ScreenMode::Text);
+                g.console.text.setScreenMode(ScreenMode::Graphics640);
+                g.console.text.setScreenMode(ScreenMode::Text);
                 return g.pictures.showTextScreen();
         }
     });
-    g.console.present();
+    g.console.text.present();
     const bool sixBits = std::ranges::all_of(g.display.colourTable, [](const Rgb& entry) {
         return entry.red < 64 && entry.green < 64 && entry.blue < 64;
     });

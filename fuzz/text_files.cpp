@@ -8,6 +8,7 @@
 
 #include "app/settings_file.h"
 #include "fuzz_support.h"
+#include "presentation/display.h"
 #include "presentation/key_boxes.h"
 #include "presentation/picture_descriptions.h"
 
@@ -82,9 +83,14 @@ void checkKeyBoxes(std::string_view text) {
 
 void checkDescriptions(std::string_view text) {
     fuzz::writeFile(kDescriptionsFileName, text);
-    for (const char* name : {"miami", "travel", ""})
-        if (pictureDescription(kDescriptionsFileName, name).find('\n') != std::string::npos)
-            std::abort();
+    for (const char* name : {"miami", "travel", ""}) {
+        const PictureWords words = pictureWords(kDescriptionsFileName, name);
+        if (words.description.find('\n') != std::string::npos) std::abort();
+        for (const auto& [row, label] : words.rowLabels)
+            if (row < 1 || row > kTextRows || label.empty() ||
+                label.find('\n') != std::string::npos)
+                std::abort();
+    }
 }
 
 }  // namespace

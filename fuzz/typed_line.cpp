@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string keys = std::string(line) + "\r";
     auto game = std::make_unique<fuzz::ScriptedGame>(keys);
     // Start low on the screen, so that lines wrap and scroll the window.
-    game->g.console.setTextWindow(20, 24);
-    game->g.console.locate(24, 30);
-    game->runToEnd([&] { game->g.console.inputNumber(); });
+    game->g.console.text.setTextWindow(20, 24);
+    game->g.console.text.locate(24, 30);
+    game->runToEnd([&] { game->g.console.keyboard.inputNumber(); });
     game = std::make_unique<fuzz::ScriptedGame>(keys);
-    game->runToEnd([&] { game->g.console.inputText(); });
+    game->runToEnd([&] { game->g.console.keyboard.inputText(); });
     return 0;
 }

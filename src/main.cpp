@@ -70,6 +70,7 @@ bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& r
 }
 
 int run(Options options) {
+    removeAbandonedReplayFolders();
     const ChosenFolder chosen = chooseGameFolder(options, programFolder(), kDealerFileName);
     if (!chosen.folder) {
         std::cerr << "contraband: " << chosen.error << "\n";
@@ -78,7 +79,7 @@ int run(Options options) {
     RecordedGames recorded({*chosen.folder,
                             kDealerFileName,
                             kDealerFileKind,
-                            {".000", ".plt", kDescriptionsFileName}});
+                            {kPictureEnding, kColourTableEnding, kDescriptionsFileName}});
     std::string error;
     if (const auto failure = recorded.open(options.replayPath, options.recordPath, error);
         failure != RecordedGames::Failure::None) {
@@ -104,19 +105,24 @@ int run(Options options) {
         std::cerr << "contraband: " << error << "\n";
         return 1;
     }
-    platform = recorded.around(std::move(platform), headless ? Pace::AtOnce : Pace::AsRecorded);
+    platform = recorded.around(std::move(platform),
+                               headless && !options.paced ? Pace::AtOnce : Pace::AsRecorded);
     GameSession session(*platform);
     Game& g = session.game();
     g.console.setGameFolder(recorded.playFolder());
     SpeechLog spoken;
-    g.console.setSpeech(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
+    g.console.narrator.setSink(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
     const Ending end = session.play();
     // The closing screen would vanish with the window: leave it in the terminal instead.
     if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text && outputIsTerminal())
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
-        const RunRecord record{end, headless->tones(), headless->virtualSeconds(),
-                               headless->status(), spoken.lines()};
+        const RunRecord record{end,
+                               headless->tones(),
+                               headless->virtualSeconds(),
+                               headless->status(),
+                               spoken.lines(),
+                               frameLogText(headless->presentedFrames())};
         if (!writeDumpFiles(*options.dumpPrefix, g, record)) {
             std::cerr << "contraband: cannot write the dump " << *options.dumpPrefix << ".*\n";
             return 1;

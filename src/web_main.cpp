@@ -15,7 +15,7 @@ int main() {
     WebPlatform platform;
     WebSpeech speech;
     GameSession session(platform);
-    session.game().console.setSpeech(&speech);
+    session.game().console.narrator.setSink(&speech);
     std::string report;
     try {
         const Ending end = session.play();
@@ -25,7 +25,7 @@ int main() {
         std::fprintf(stderr, "contraband: %s\n", e.what());
     }
     // The closing text screen stays on the page, as it stayed on the monitor.
-    session.game().console.present();
+    session.game().console.text.present();
     platform.ended(report);
     return 0;
 }

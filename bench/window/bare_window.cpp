@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -20,10 +21,15 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | (audio ? SDL_INIT_AUDIO : 0)) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, 960, 720, SDL_WINDOW_RESIZABLE);
+    // Drawn as the game draws: on X11 by SDL itself into the window's image.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver != nullptr && std::string_view(driver) == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
+        window ? SDL_CreateRenderer(window, -1,
+                                    x11 ? SDL_RENDERER_SOFTWARE
+                                        : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
     if (renderer == nullptr) return 1;
     SDL_AudioDeviceID device = 0;
     if (audio) {

@@ -19,17 +19,17 @@ int main() {
     }
     GameSession session(*platform);
     const Ending end = session.play([](Game& g) {
-        g.console.setScreenMode(ScreenMode::Graphics320);
+        g.console.text.setScreenMode(ScreenMode::Graphics320);
         for (int run = 0; run < 5; ++run) {
             g.state.pictureName = "misc";
             g.pictures.blackoutPalette();
             g.pictures.showPicture();
-            g.console.present();
+            g.console.text.present();
             // Longer than timed waits may lie apart, so the fade keeps no schedule from before.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const double start = steadySeconds();
             g.pictures.fadeInPalette();
-            g.console.present();
+            g.console.text.present();
             std::printf("%.4f\n", steadySeconds() - start);
         }
     });

@@ -99,8 +99,8 @@ std::string dumpJson(const Game& g, const RunRecord& run) {
     out << ",\"tones\":" << tonesJson(run.tones)
         << ",\"virtualMs\":" << std::llround(run.virtualSeconds * 1000)
         << ",\"status\":" << json::quote(run.status) << R"(,"wait":")"
-        << waitKindName(g.console.declaredKeys().kind) << R"(","keys":)"
-        << keysJson(g.console.declaredKeys()) << ",\"state\":" << stateJson(g.state)
+        << waitKindName(g.console.keyboard.declaredKeys().kind) << R"(","keys":)"
+        << keysJson(g.console.keyboard.declaredKeys()) << ",\"state\":" << stateJson(g.state)
         << ",\"spoken\":" << linesJson(run.spoken) << "}\n";
     return out.str();
 }
@@ -112,9 +112,10 @@ bool writeDump(const std::string& prefix, const Game& g, const RunRecord& run) {
                    writeBytes(prefix + ".palette", palette.data(), palette.size());
     const std::string text = dumpJson(g, run);
     written = writeBytes(prefix + ".json", text.data(), text.size()) && written;
+    written = writeBytes(prefix + ".frames", run.frameLog.data(), run.frameLog.size()) && written;
     if (d.mode == ScreenMode::Graphics320)
-        return writePng(prefix + ".png", kScreenWidth, kScreenHeight, g.console.lastShownPixels(),
-                        palette) &&
+        return writePng(prefix + ".png", kScreenWidth, kScreenHeight,
+                        g.console.text.lastShownPixels(), palette) &&
                written;
     const TextScreenImage image = renderTextScreen(d);
     return writePng(prefix + ".png", image.width, image.height, image.pixels, image.palette) &&

@@ -83,6 +83,8 @@ bool takeSwitch(const std::string& name, Options& options) {
         options.mute = name == "--mute";
     else if (name == "--speech" || name == "--no-speech")
         options.speech = name == "--speech";
+    else if (name == "--paced")
+        options.paced = true;
     else
         return false;
     return true;
@@ -183,6 +185,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     }
     if (scripted && !options.headless)
         return {std::nullopt, "--keys, --clock and --dump belong to a --headless run", true};
+    if (options.paced && (!options.headless || !options.replayPath))
+        return {std::nullopt, "--paced belongs to a --headless run with --replay", true};
     return {options, {}};
 }
 
@@ -221,19 +225,24 @@ Keys of the window (never seen by the game):
 Recorded games:
   --record FILE         write the dealer file the game starts with, and every key
                         and clock reading it takes, to FILE (a new file, or in place
-                        of an older recording; anything else there is refused)
+                        of an older recording; anything else there, and every file
+                        the game keeps in its folder, is refused)
   --replay FILE         play a recording back, against its own dealer file in a
                         folder of its own (yours are never changed): in the window
                         at its own pace, then the keyboard takes over; headless at
                         once, and the run ends with its keys (any --keys follow
                         them, --clock answers once its readings run out). With
                         --record, the replay is recorded.
+  --paced               headless, replay at the recording's pace on the virtual
+                        clock: each key comes at its moment, so every screen a
+                        key was waited for is shown (and in PREFIX.frames)
 
 Scripted runs, with no window and no sound, on a virtual clock:
   --headless [--keys SCRIPT|@FILE] [--clock SECONDS] [--dump PREFIX]
   SCRIPT holds one key per character, with the escapes \r \n \b \t \e \\ and \xHH;
   --clock sets the time of day at the start; --dump writes PREFIX.png, .pixels,
-  .palette, .json and .dealers.dat when the keys run out.
+  .palette, .json, .frames (each change of the frame shown: its moment in
+  microseconds of virtual time and a hash) and .dealers.dat when the keys run out.
 
 Files:
   --game-folder DIR     play in DIR: its pictures, its dealers.dat, its settings

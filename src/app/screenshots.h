@@ -5,11 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/game_folder.h"
 #include "platform/platform.h"
 
 namespace contraband {
-
-inline constexpr const char* kScreenshotFolder = "screenshots";
 
 struct ScreenshotSaved {
     std::optional<std::filesystem::path> path;  // where the picture was saved

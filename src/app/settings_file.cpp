@@ -4,6 +4,7 @@
 
 #include "app/whole_number.h"
 #include "platform/file_read.h"
+#include "platform/game_folder.h"
 
 namespace contraband {
 namespace {
@@ -89,15 +90,25 @@ struct Line {
 Line splitLine(std::string_view text) {
     const std::string_view line = trimmed(text);
     if (line.empty() || line.front() == '#') return {};
-    const auto equals = line.find('=');
+    // A "#" after a setting starts the player's comment, as it starts a line of one.
+    const std::string_view setting = line.substr(0, line.find('#'));
+    const auto equals = setting.find('=');
     if (equals == std::string_view::npos) return {{}, {}, true};
-    return {trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))};
+    return {trimmed(setting.substr(0, equals)), trimmed(setting.substr(equals + 1))};
 }
 
 const Setting* settingNamed(std::string_view name) {
     for (const Setting& setting : kSettings)
         if (setting.name == name) return &setting;
     return nullptr;
+}
+
+// The setting a line of the file sets, when the game understands it: a known
+// name with a value it can take.
+const Setting* understoodSetting(const Line& line) {
+    const Setting* setting = line.malformed ? nullptr : settingNamed(line.name);
+    PlayerSettings ignored;
+    return setting && setting->read(line.value, ignored) ? setting : nullptr;
 }
 
 // Calls `each` with every line of the text (without its line end) and its number.
@@ -146,13 +157,19 @@ std::string changeSettingsText(std::string_view text, const PlayerSettings& befo
     const auto differs = [&](const Setting& setting) {
         return setting.write(before) != setting.write(after);
     };
+    // Only the value of a line the game understands changes: the player's
+    // spacing and comment stay, and a line it does not understand stays whole
+    // (the setting's new line then comes at the end, where it counts).
     forEachLine(text, [&](std::string_view textLine, int) {
         const Line line = splitLine(textLine);
-        const Setting* setting = line.malformed ? nullptr : settingNamed(line.name);
+        const Setting* setting = understoodSetting(line);
         const bool lastLine = textLine.data() + textLine.size() == text.data() + text.size();
         if (setting && differs(*setting)) {
             written[std::size_t(setting - kSettings.data())] = true;
-            changed += settingLine(*setting) + (textLine.ends_with('\r') ? "\r" : "");
+            const auto valueAt = std::size_t(line.value.data() - textLine.data());
+            changed += textLine.substr(0, valueAt);
+            changed += setting->write(after);
+            changed += textLine.substr(valueAt + line.value.size());
         } else {
             changed += textLine;
         }
@@ -171,7 +188,7 @@ std::optional<std::string> keepSettingsChanges(const std::string& path,
     // Read afresh: the player may have edited the file while the game ran.
     const FileRead read = readWholeFile(path, kSettingsFile);
     if (!read.bytes && !read.missing()) return "reading " + path + ": " + read.reason;
-    const std::string scratch = path + ".new";
+    const std::string scratch = path + kScratchEnding;
     return replaceFile(ops, scratch.c_str(), path.c_str(),
                        changeSettingsText(read.bytes.value_or(""), before, after));
 }

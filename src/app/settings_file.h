@@ -9,11 +9,10 @@
 #include <string_view>
 
 #include "platform/file_replace.h"
+#include "platform/game_folder.h"
 #include "platform/player_settings.h"
 
 namespace contraband {
-
-inline constexpr const char* kSettingsFileName = "settings.txt";
 
 struct SettingsRead {
     PlayerSettings settings;
@@ -28,8 +27,10 @@ SettingsRead readSettingsFile(const std::string& path);
 // names each other line by its number after `name`, the file's name.
 SettingsRead parseSettings(std::string_view text, const std::string& name);
 
-// The file's text with the lines of each setting that differs between `before`
-// and `after` set to `after` (added when missing); every other line as it was.
+// The file's text with each setting that differs between `before` and `after`
+// set to `after`: the value of each of its lines the game understands, the
+// rest of such a line (its spacing, its "# comment") as it was; a line at the
+// end when it has none. Every other line stays byte for byte.
 std::string changeSettingsText(std::string_view text, const PlayerSettings& before,
                                const PlayerSettings& after);
 

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "events/event_screens.h"
+#include "presentation/spoken_words.h"
 
 namespace contraband {
 namespace {
@@ -17,22 +19,35 @@ constexpr std::array<std::string_view, kRaidOutcomes> kRaidMessages{
 constexpr std::string_view kHonestLine = " The authorities are Honest, so ";
 constexpr std::string_view kDishonestLine = " The authorities are dishonest ";
 
+// The money a raid leaves: known before the verdict's key, so that it can be said with it.
+std::int32_t moneyAfterRaid(RaidOutcome raidOutcome, std::int32_t money) {
+    switch (raidOutcome) {
+        case RaidOutcome::MoneyTaken:
+            return 0;
+        case RaidOutcome::MoneyHalved:
+            return std::int32_t(std::floor(money / 2.0));
+        case RaidOutcome::StockTaken:
+        case RaidOutcome::AllTaken:
+        case RaidOutcome::StockHalved:
+            break;
+    }
+    return money;
+}
+
 std::optional<Next> applyRaidOutcome(Game& g, RaidOutcome raidOutcome) {
     GameState& s = g.state;
+    s.money = moneyAfterRaid(raidOutcome, s.money);
     switch (raidOutcome) {
         case RaidOutcome::StockTaken:
             clearHoldings(s);
             return std::nullopt;
         case RaidOutcome::AllTaken:
             return Next{Screen::RuinedScreen};
-        case RaidOutcome::MoneyTaken:
-            s.money = 0;
-            break;
         case RaidOutcome::StockHalved:
             halveHoldings(s);
             break;
+        case RaidOutcome::MoneyTaken:
         case RaidOutcome::MoneyHalved:
-            s.money = std::int32_t(std::floor(s.money / 2.0));
             break;
     }
     return ruinCheck(g);
@@ -45,9 +60,9 @@ std::optional<Next> raidEvent(Game& g) {
     const int raidRoll = g.random.drawWhole(8, 1);
     if (raidRoll != 1) return std::nullopt;
 
-    g.console.clearScreen();
-    g.console.playTune("c2");
-    g.console.pause(9000);
+    g.console.text.clearScreen();
+    g.console.tones.playTune("c2");
+    g.console.tones.pause(9000);
     g.state.pictureName = "fuck";
     g.pictures.showPaletteThenPicture();
 
@@ -59,14 +74,18 @@ std::optional<Next> raidEvent(Game& g) {
 }
 
 void showRaidVerdict(Game& g, RaidOutcome raidOutcome, std::string_view raidMessage) {
-    g.console.setColor(15);
+    g.console.text.setColor(15);
     const std::string_view authoritiesLine =
         raidOutcome == RaidOutcome::AllTaken ? kHonestLine : kDishonestLine;
-    g.console.setTextWindow(1, 25);
-    g.console.printCentered(authoritiesLine, 17);
-    g.console.printCentered(raidMessage, 18);
-    g.console.waitKey();
-    g.console.setTextWindow(kDialogWindow);
+    g.console.text.setTextWindow(1, 25);
+    g.console.text.printCentered(authoritiesLine, 17);
+    g.console.text.printCentered(raidMessage, 18);
+    // Said before the key that goes on: the ruined screen, when it follows, says the rest.
+    if (raidOutcome != RaidOutcome::AllTaken)
+        g.console.narrator.say("You have " + dollars(moneyAfterRaid(raidOutcome, g.state.money)) +
+                               " left.");
+    g.console.keyboard.waitKey();
+    g.console.text.setTextWindow(kDialogWindow);
 }
 
 void clearHoldings(GameState& state) {

@@ -26,26 +26,26 @@ std::optional<Next> ruinCheck(Game& g) {
 
 Next ruinedScreen(Game& g) {
     g.pictures.blackoutPalette();
-    g.console.clearScreen();
+    g.console.text.clearScreen();
     g.state.pictureName = "ruined";
     g.pictures.applyPalette();
-    g.console.clearScreen();
+    g.console.text.clearScreen();
     // Read once: every step of the slide draws the same picture from memory.
     const std::vector<std::uint8_t> picture = g.pictures.loadPicture();
     g.pictures.drawPictureAt(picture, 0);
-    g.console.playTune("o0c1");
-    g.console.pause(10000);
+    g.console.tones.playTune("o0c1");
+    g.console.tones.pause(10000);
 
-    g.console.declareKeys({WaitKind::Keys, kRuinedKeys});
+    g.console.keyboard.declareKeys({WaitKind::Keys, kRuinedKeys});
     for (;;) {
         for (int slidePosition = 0; slidePosition <= kSlideEnd; slidePosition += kSlideStep) {
             g.pictures.drawPictureAt(picture, slidePosition);
-            g.state.key = g.console.pollKey();
+            g.state.key = g.console.keyboard.pollKey();
             if (g.state.key == kEnterKey) {
-                g.console.declareKeys({});
+                g.console.keyboard.declareKeys({});
                 return handOver(g, {Screen::MainMenu});
             }
-            g.console.sleepFor(kDisplayFrameSeconds);  // one display frame, asleep
+            g.console.tones.sleepFor(kDisplayFrameSeconds);  // one display frame, asleep
         }
     }
 }

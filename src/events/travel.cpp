@@ -1,6 +1,7 @@
 // The travel panel over the city screen and the arrival in another city.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "events/event_screens.h"
@@ -33,8 +34,11 @@ constexpr auto kTravelKeys = [] {
 std::optional<Next> chooseDestination(Game& g) {
     using panel_places::kTravel;
     openPanel(g.display, g.panels.saveUnder, g.panels.panelBufferA, kTravel);
-    g.console.describe("travel");
-    const std::string destinationKey = g.console.readKey(kTravelKeys);
+    g.console.narrator.describe("travel");
+    // Its key, like any key but another city's, stays.
+    if (const auto here = cityNameOf(g.state.city))
+        g.console.narrator.say("You are in " + std::string(*here) + ".");
+    const std::string destinationKey = g.console.keyboard.readKey(kTravelKeys);
     closePanel(g.display, g.panels.saveUnder, kTravel);
 
     const auto chosen = std::find_if(kDestinations.begin(), kDestinations.end(),
@@ -48,7 +52,7 @@ std::optional<Next> chooseDestination(Game& g) {
 Next travelTo(Game& g) {
     g.state.moves += 1;
     if (std::optional<Next> gameOver = endOfGame(g)) return *gameOver;
-    g.console.setColor(15);
+    g.console.text.setColor(15);
     if (const auto picture = cityPictureOf(g.state.city)) g.state.cityPicture = *picture;
     rollPrices(g);
     if (std::optional<Next> raided = raidEvent(g)) return *raided;

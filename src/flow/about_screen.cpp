@@ -6,7 +6,7 @@ namespace contraband {
 Next aboutScreen(Game& g) {
     g.state.pictureName = "about";
     g.pictures.showPictureWithPalette();
-    g.console.waitKey();
+    g.console.keyboard.waitKey();
     return handOver(g, {Screen::MainMenu});
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "events/event_screens.h"
+#include "flow/game_status.h"
 #include "flow/screens.h"
 #include "game/hand_over.h"
 
@@ -51,8 +52,9 @@ std::optional<Next> actOnKey(Game& g) {
 Next cityScreen(Game& g) {
     g.state.pictureName = g.state.cityPicture;
     g.pictures.showPictureWithPalette();
+    g.console.narrator.say(spokenGameStatus(g.state));
     for (;;) {
-        g.state.key = g.console.readKey(kCityDeclaredKeys);
+        g.state.key = g.console.keyboard.readKey(kCityDeclaredKeys);
         if (auto ruined = ruinCheck(g)) return *ruined;
         if (auto next = actOnKey(g)) return *next;
     }

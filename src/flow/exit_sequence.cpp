@@ -7,17 +7,17 @@ namespace contraband {
 void exitSequence(Game& g) {
     g.state.pictureName = "outro";
     g.pictures.showPaletteThenPicture();
-    g.console.waitKey();
+    g.console.keyboard.waitKey();
     g.pictures.blackoutPalette();
-    g.console.clearScreen();
+    g.console.text.clearScreen();
 
     // The text mode keeps the column count of the mode before it: going through
     // the wide graphics mode gives 80 columns, and the mode change brings back
     // the standard colours after the black-out.
-    g.console.setScreenMode(ScreenMode::Graphics640);
-    g.console.setScreenMode(ScreenMode::Text);
+    g.console.text.setScreenMode(ScreenMode::Graphics640);
+    g.console.text.setScreenMode(ScreenMode::Text);
     g.pictures.showTextScreen();
-    g.console.locate(8, 1);
+    g.console.text.locate(8, 1);
 }
 
 }  // namespace contraband

@@ -11,4 +11,8 @@ namespace contraband {
 // journey has ended the game.
 std::string gameStatus(const GameState& state);
 
+// The same said to a player who listens, when a city's screen comes up: "In
+// Miami, with 100 dollars and 20 moves left."
+std::string spokenGameStatus(const GameState& state);
+
 }  // namespace contraband

@@ -29,7 +29,7 @@ Next mainMenu(Game& g) {
     g.state.pictureName = "main";
     g.pictures.showPictureWithPalette();
     for (;;) {
-        g.state.key = g.console.readKey(kMenuKeys);
+        g.state.key = g.console.keyboard.readKey(kMenuKeys);
         for (const MenuChoice& choice : kChoices) {
             if (g.state.key != choice.key) continue;
             if (!choice.clears) {
@@ -38,7 +38,7 @@ Next mainMenu(Game& g) {
             }
             return handOver(g, {choice.screen});
         }
-        g.console.menuBeep();
+        g.console.tones.menuBeep();
     }
 }
 

@@ -11,13 +11,13 @@ Next newGame(Game& g) {
     g.pictures.showPicture();
     grabPanel(g.display, g.panels.panelBufferA, panel_places::kTravel.grab);
     grabPanel(g.display, g.panels.panelBufferB, panel_places::kHelp.grab);
-    g.console.clearScreen();
+    g.console.text.clearScreen();
 
     g.state.city = 1;
     g.state.money = 100;
     g.state.cityPicture = "miami";
     rollPrices(g);
-    g.console.setColor(15);
+    g.console.text.setColor(15);
     return {Screen::CityScreen};
 }
 

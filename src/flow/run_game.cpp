@@ -47,11 +47,11 @@ bool inGame(Screen screen) {
 void runGame(Game& g) {
     Next next = titleSequence(g);
     while (next.screen != Screen::ExitSequence) {
-        g.console.setStatusSource(
+        g.console.text.setStatusSource(
             inGame(next.screen) ? std::function([&g] { return gameStatus(g.state); }) : nullptr);
         next = enterScreen(g, next);
     }
-    g.console.setStatusSource(nullptr);
+    g.console.text.setStatusSource(nullptr);
     exitSequence(g);
 }
 

@@ -24,22 +24,22 @@ void grabTitleArtAndQuitPanel(Game& g) {
 }  // namespace
 
 Next titleSequence(Game& g) {
-    g.console.setScreenMode(ScreenMode::Graphics320);
-    g.console.clearScreen();
+    g.console.text.setScreenMode(ScreenMode::Graphics320);
+    g.console.text.clearScreen();
     grabTitleArtAndQuitPanel(g);
-    g.console.clearScreen();
+    g.console.text.clearScreen();
 
     drawPanel(g.display, g.panels.panelBufferA, panel_places::kTitleArtAAt);
-    g.console.describe("title");
+    g.console.narrator.describe("title");
     g.pictures.fadeInPalette();
     std::fill_n(g.display.pixels.begin(), kPaletteBarRows * kScreenWidth, 0);
-    g.console.waitKey();
+    g.console.keyboard.waitKey();
 
-    g.console.clearScreen();
-    g.console.pause(kEmptyScreenRounds);
+    g.console.text.clearScreen();
+    g.console.tones.pause(kEmptyScreenRounds);
     drawPanel(g.display, g.panels.panelBufferB, panel_places::kTitleArtBAt);
-    g.console.describe("slogan");
-    g.console.waitKey();
+    g.console.narrator.describe("slogan");
+    g.console.keyboard.waitKey();
     return handOver(g, {Screen::MainMenu});
 }
 

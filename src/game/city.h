@@ -27,4 +27,11 @@ inline std::optional<std::string_view> cityPictureOf(float city) {
     return std::nullopt;
 }
 
+// The name of a city number, as the player reads it; nothing for a number that names no city.
+inline std::optional<std::string_view> cityNameOf(float city) {
+    for (const City& c : kCities)
+        if (city == float(c.number)) return c.name;
+    return std::nullopt;
+}
+
 }  // namespace contraband

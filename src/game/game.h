@@ -27,6 +27,8 @@ struct Game {
     Panels panels;
     RandomSource& random;
     BestDealerValues best;
+    // Whether this run said that its folder keeps no file locks; it says so once.
+    bool savedUnlockedTold = false;
 };
 
 }  // namespace contraband

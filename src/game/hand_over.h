@@ -9,7 +9,7 @@ namespace contraband {
 
 inline Next handOver(Game& g, Next next) {
     g.pictures.blackoutPalette();
-    g.console.clearScreen();
+    g.console.text.clearScreen();
     return next;
 }
 

@@ -8,25 +8,9 @@ namespace contraband {
 HeadlessPlatform::HeadlessPlatform(std::vector<std::uint8_t> keys, double clockSeconds)
     : keys_(keys.begin(), keys.end()), clockSeconds_(clockSeconds) {}
 
-namespace {
-
-// FNV-1a over the frame's size, pixels and colour table.
-std::uint64_t frameHash(const ShownFrame& shown) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&hash](std::uint8_t byte) { hash = (hash ^ byte) * 1099511628211ULL; };
-    for (const int side : {shown.width(), shown.height()})
-        for (int shift = 0; shift < 32; shift += 8) add(std::uint8_t(unsigned(side) >> shift));
-    for (const std::uint8_t p : shown.pixels()) add(p);
-    const Frame frame = shown.frame();
-    for (int i = 0; i < ShownFrame::kPaletteBytes; ++i) add(frame.palette[i]);
-    return hash;
-}
-
-}  // namespace
-
 void HeadlessPlatform::present(const Frame& frame) {
     if (!shown_.replace(frame)) return;
-    presented_.push_back({virtualSeconds_, frameHash(shown_)});
+    presented_.push_back({virtualSeconds_, hasher_.hash(shown_)});
     if (keepFrames_) kept_.push_back(shown_);
 }
 

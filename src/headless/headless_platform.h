@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "headless/frame_log.h"
 #include "platform/platform.h"
 #include "platform/shown_frame.h"
 #include "platform/tone.h"
 
 namespace contraband {
-
-// One change of the frame on show: when it came, in virtual seconds, and a hash
-// of its size, pixels and colour table.
-struct PresentedFrame {
-    double seconds = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const PresentedFrame&) const = default;
-};
 
 class HeadlessPlatform final : public Platform {
   public:
@@ -61,6 +54,7 @@ class HeadlessPlatform final : public Platform {
     std::vector<Tone> tones_;
     std::string status_;
     ShownFrame shown_;
+    FrameHasher hasher_;
     std::vector<PresentedFrame> presented_;
     bool keepFrames_ = false;
     std::vector<ShownFrame> kept_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/game_folder.h"
 #include "platform/system.h"
 
 namespace contraband {
@@ -86,7 +87,7 @@ bool writeFileInPlace(const std::string& path, std::string_view contents) {
         void flushFolder(const char*) override {}
     };
     Quick ops;
-    const std::string scratch = path + ".new";
+    const std::string scratch = path + kScratchEnding;
     return !replaceFile(ops, scratch.c_str(), path.c_str(), contents);
 }
 

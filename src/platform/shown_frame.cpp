@@ -11,14 +11,18 @@ std::uint8_t eightBits(std::uint8_t sixBits) {
 
 bool ShownFrame::replace(const Frame& frame) {
     const auto count = static_cast<std::size_t>(frame.width * frame.height);
-    const bool same =
+    const bool samePicture =
         frame.width == width_ && frame.height == height_ &&
-        std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count) &&
+        std::equal(pixels_.begin(), pixels_.end(), frame.pixels, frame.pixels + count);
+    const bool sameColours =
         std::equal(palette_.begin(), palette_.end(), frame.palette, frame.palette + kPaletteBytes);
-    if (same) return false;
-    width_ = frame.width;
-    height_ = frame.height;
-    pixels_.assign(frame.pixels, frame.pixels + count);
+    if (samePicture && sameColours) return false;
+    pictureChanged_ = !samePicture;
+    if (pictureChanged_) {
+        width_ = frame.width;
+        height_ = frame.height;
+        pixels_.assign(frame.pixels, frame.pixels + count);
+    }
     palette_.assign(frame.palette, frame.palette + kPaletteBytes);
     return true;
 }

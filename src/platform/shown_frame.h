@@ -27,6 +27,9 @@ class ShownFrame {
 
     // Keeps a copy of `frame`; false when it is the frame already kept.
     bool replace(const Frame& frame);
+    // Whether the last replace that kept a frame changed its size or pixels, not
+    // only its colour table (as each step of a fade does).
+    bool pictureChanged() const { return pictureChanged_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -42,6 +45,7 @@ class ShownFrame {
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t> palette_;
+    bool pictureChanged_ = false;
 };
 
 }  // namespace contraband

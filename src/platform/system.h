@@ -32,6 +32,19 @@ std::string textOfPath(const std::filesystem::path& path);
 enum class EntryKind { Nothing, File, Folder, Link, Other };
 EntryKind entryAt(const std::filesystem::path& path);
 
+// Whether `a` and `b` are one folder on the disk, however each is named (a
+// relative path, one through a link, other letter case where the system
+// ignores it): the same device and file number on POSIX systems, the same
+// volume and file index on Windows. False when either is no folder.
+bool sameFolderOnDisk(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A process, as the system numbers it.
+using ProcessId = unsigned long;
+ProcessId currentProcessId();
+// Whether `folder` is a folder (never a link) that this user may remove as
+// their own, left by the process `process`, which has ended.
+bool abandonedFolder(const std::filesystem::path& folder, ProcessId process);
+
 // The folder the program itself was started from.
 std::optional<std::filesystem::path> programFolder();
 

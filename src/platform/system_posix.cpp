@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+
 #include "platform/system.h"
 
 namespace contraband {
@@ -28,6 +31,23 @@ EntryKind entryAt(const std::filesystem::path& path) {
     if (S_ISLNK(status.st_mode)) return EntryKind::Link;
     if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
     return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+bool sameFolderOnDisk(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           S_ISDIR(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+ProcessId currentProcessId() {
+    return ProcessId(::getpid());
+}
+
+bool abandonedFolder(const std::filesystem::path& folder, ProcessId process) {
+    struct stat status {};
+    return process > 0 && ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && ::kill(pid_t(process), 0) != 0 && errno == ESRCH;
 }
 
 std::optional<std::filesystem::path> programFolder() {

@@ -5,7 +5,9 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "platform/system.h"
 #include "platform/windows_text.h"
@@ -48,6 +50,48 @@ EntryKind entryAt(const std::filesystem::path& path) {
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
     return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryKind::Other : EntryKind::File;
+}
+
+namespace {
+
+// The volume and file index of a folder, links on the way followed; nothing
+// when it is no folder.
+std::optional<std::pair<DWORD, std::uint64_t>> folderIdentity(const std::filesystem::path& path) {
+    // Opening a folder at all needs FILE_FLAG_BACKUP_SEMANTICS.
+    const HANDLE folder = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool read = GetFileInformationByHandle(folder, &information) != 0;
+    CloseHandle(folder);
+    if (!read || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return std::nullopt;
+    return std::pair{information.dwVolumeSerialNumber,
+                     (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+}  // namespace
+
+bool sameFolderOnDisk(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const auto first = folderIdentity(a);
+    return first && first == folderIdentity(b);
+}
+
+ProcessId currentProcessId() {
+    return GetCurrentProcessId();
+}
+
+// The temporary folder is the user's own on Windows: a folder there is theirs.
+bool abandonedFolder(const std::filesystem::path& folder, ProcessId process) {
+    if (process == 0 || entryAt(folder) != EntryKind::Folder) return false;
+    const HANDLE running = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process));
+    // No such process any more; one that cannot be looked at is left alone.
+    if (running == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = GetExitCodeProcess(running, &code) != 0 && code != STILL_ACTIVE;
+    CloseHandle(running);
+    return ended;
 }
 
 std::optional<std::filesystem::path> programFolder() {

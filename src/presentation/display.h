@@ -54,6 +54,11 @@ struct Display {
     std::uint8_t& pixel(int x, int y) { return pixels[std::size_t(y * kScreenWidth + x)]; }
 };
 
+// Where the cell (row, column) of the text screen starts: its character, then its attribute.
+inline std::size_t textCellOffset(int row, int column) {
+    return static_cast<std::size_t>(((row - 1) * kWideColumns + (column - 1)) * 2);
+}
+
 // Colour entries as consecutive red, green, blue bytes, the way frames and files
 // hold a colour table; entries past `entries` stay black.
 std::array<std::uint8_t, 768> packColours(std::span<const Rgb> entries);

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/game_folder.h"
 #include "platform/key_wait.h"
 
 namespace contraband {
-
-inline constexpr const char* kKeyBoxFileName = "keyboxes.txt";
 
 using KeyBoxTable = std::map<std::string, std::vector<KeyBox>, std::less<>>;
 

@@ -1,6 +1,10 @@
 #include "presentation/narrator.h"
 
+#include <cstdio>
 #include <utility>
+
+#include "presentation/picture_descriptions.h"
+#include "presentation/spoken_words.h"
 
 namespace contraband {
 namespace {
@@ -56,16 +60,31 @@ void Narrator::beginScreen() {
     flush();
     screen_.clear();
     keysSaid_.clear();
+    rowLabels_.clear();
     interruptNext_ = true;
 }
 
 // Signs outside printable ASCII (the text screen's frames) are nothing to say.
-void Narrator::print(std::string_view text) {
+void Narrator::print(std::string_view text, int row, int column) {
     if (!sink_) return;
+    if (line_.empty()) {
+        lineRow_ = lastRow_ = row;
+        lineColumn_ = column;
+    }
     for (char c : text) line_ += c >= ' ' && c <= '~' ? c : ' ';
 }
 
 void Narrator::endLine() {
+    flush();
+}
+
+void Narrator::moveTo(int row, int column) {
+    if (!sink_) return;
+    if (!line_.empty() && row == lastRow_ + 1 && column == lineColumn_ && column > 1) {
+        lastRow_ = row;
+        line_ += ' ';
+        return;
+    }
     flush();
 }
 
@@ -75,19 +94,44 @@ void Narrator::say(std::string_view text) {
     speak(trimmed(text), true);
 }
 
+void Narrator::describe(std::string_view name) {
+    if (!listening()) return;
+    PictureWords words = pictureWords(descriptionsFile_, name);
+    if (!words.problem.empty() && !descriptionsWarned_) {
+        std::fprintf(stderr, "contraband: %s: %s; the pictures are not described\n",
+                     kDescriptionsFileName, words.problem.c_str());
+        descriptionsWarned_ = true;
+    }
+    if (words.description.empty()) return;
+    beginScreen();
+    say(words.description);
+    rowLabels_ = std::move(words.rowLabels);
+}
+
+void Narrator::describeTextScreen(const Display& display) {
+    beginScreen();
+    const auto* cells = reinterpret_cast<const char*>(display.textScreen.data());
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kWideColumns; ++column)
+            print(std::string_view(cells + textCellOffset(row, column), 1), row, column);
+        endLine();
+    }
+}
+
 void Narrator::flush() {
     if (!sink_ || line_.empty()) return;
-    speak(trimmed(line_), true);
+    std::string text = trimmed(line_);
     line_.clear();
+    if (const auto label = rowLabels_.find(lineRow_); label != rowLabels_.end() && !text.empty())
+        text = label->second + ", " + text + ".";
+    speak(std::move(text), true);
 }
 
 void Narrator::keys(const KeyWait& wait) {
     if (!sink_ || wait.kind == WaitKind::None) return;
     flush();
     keys_ = keysText(wait);
-    if (keys_ == keysSaid_) return;
-    keysSaid_ = keys_;
-    speak(keys_, false);
+    if (keysSaid_.insert(keys_).second) speak(keys_, false);
 }
 
 void Narrator::typed(char c) {
@@ -114,6 +158,7 @@ void Narrator::repeat() {
 
 void Narrator::speak(std::string text, bool remember) {
     if (text.empty()) return;
+    text = spokenForm(text);
     sink_->speak(text, std::exchange(interruptNext_, false));
     if (remember) screen_.push_back(std::move(text));
 }

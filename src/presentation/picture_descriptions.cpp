@@ -1,6 +1,7 @@
 #include "presentation/picture_descriptions.h"
 
 #include "platform/file_read.h"
+#include "presentation/display.h"
 
 namespace contraband {
 namespace {
@@ -26,9 +27,21 @@ std::string findDescription(std::string_view text, std::string_view name) {
     return {};
 }
 
-std::string pictureDescription(const std::string& file, std::string_view name) {
-    // A file that cannot be read costs the lines, never the game.
-    return findDescription(readWholeFile(file, kDescriptionsFile).bytes.value_or(""), name);
+std::string rowLabelName(std::string_view picture, int row) {
+    return std::string(picture) + " row " + std::to_string(row);
+}
+
+PictureWords pictureWords(const std::string& file, std::string_view name) {
+    const FileRead read = readWholeFile(file, kDescriptionsFile);
+    if (!read.bytes) return {{}, {}, read.reason};
+    // Every line of the file describes: one that holds none at all is damaged.
+    if (read.bytes->find(':') == std::string::npos) return {{}, {}, "it holds no descriptions"};
+    PictureWords words{findDescription(*read.bytes, name), {}, {}};
+    for (int row = 1; row <= kTextRows; ++row)
+        if (std::string label = findDescription(*read.bytes, rowLabelName(name, row));
+            !label.empty())
+            words.rowLabels.emplace(row, std::move(label));
+    return words;
 }
 
 }  // namespace contraband

@@ -12,7 +12,7 @@ std::vector<std::uint8_t> readImageData(Console& console, const std::string& fil
     const FileRead read = readWholeFile(console.gameFile(fileName), kPictureFile);
     // A name that cannot be read (a folder, a device) is as good as missing.
     if (!read.bytes)
-        console.stopWithError("File not found", "cannot read " + fileName + ": " + read.reason);
+        stopWithError(console, "File not found", "cannot read " + fileName + ": " + read.reason);
     const std::string& bytes = *read.bytes;
     if (bytes.size() < std::size_t(kImageHeaderBytes)) return {};
     const auto length = std::size_t(std::uint8_t(bytes[5]) | (std::uint8_t(bytes[6]) << 8));
@@ -21,7 +21,7 @@ std::vector<std::uint8_t> readImageData(Console& console, const std::string& fil
 }
 
 Pictures::Pictures(Console& console, const std::string& pictureName)
-    : console_(console), display_(console.display()), pictureName_(pictureName) {}
+    : console_(console), display_(console.text.display()), pictureName_(pictureName) {}
 
 void Pictures::blackoutPalette() {
     display_.colourTable.fill(Rgb{});
@@ -49,7 +49,7 @@ const std::vector<KeyBox>& Pictures::keyBoxesOf(const std::string& picture) {
 
 std::vector<std::uint8_t> Pictures::loadPicture() {
     std::vector<std::uint8_t> data = readImageData(console_, pictureName_ + ".000");
-    console_.describe(pictureName_);
+    console_.narrator.describe(pictureName_);
     return data;
 }
 
@@ -97,7 +97,7 @@ void Pictures::fadeInPalette() {
     for (int i = 0; i < kInterfaceColours; ++i) {
         if (i == kFadeSkippedEntry) continue;
         setColourEntryFromPixels(i);
-        console_.pause(kFadeStepRounds);
+        console_.tones.pause(kFadeStepRounds);
     }
 }
 
@@ -105,7 +105,7 @@ void Pictures::showTextScreen() {
     const std::vector<std::uint8_t> data = readImageData(console_, "outro2.000");
     const std::size_t count = std::min(data.size(), display_.textScreen.size());
     std::copy_n(data.begin(), count, display_.textScreen.begin());
-    console_.describeTextScreen();
+    console_.narrator.describeTextScreen(display_);
 }
 
 }  // namespace contraband

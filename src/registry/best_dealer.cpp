@@ -31,18 +31,18 @@ void findBestDealer(Game& g) {
 }
 
 Next bestDealerScreen(Game& g) {
-    Console& console = g.console;
+    TextConsole& text = g.console.text;
     const BestDealerValues& best = g.best;
     g.state.pictureName = "hi";
     findBestDealer(g);
-    console.setColor(kBestDealerColour);
+    text.setColor(kBestDealerColour);
     g.pictures.showPaletteThenPicture();
-    console.setTextWindow(1, kTextRows);
-    console.printCentered(upperCase(best.bestName), 8);
-    console.printCentered("Rank: " + best.bestTitle, 9);
-    console.printCentered("With", 12);
-    console.printCentered(" " + std::to_string(best.bestMoney) + "$", 13);
-    console.waitKey();
+    text.setTextWindow(1, kTextRows);
+    text.printCentered(upperCase(best.bestName), 8);
+    text.printCentered("Rank: " + best.bestTitle, 9);
+    text.printCentered("With", 12);
+    text.printCentered(" " + std::to_string(best.bestMoney) + "$", 13);
+    g.console.keyboard.waitKey();
     return handOver(g, {Screen::MainMenu});
 }
 

@@ -15,14 +15,14 @@ constexpr std::string_view kDamagedFile = "ERROR IN FILE!!!";
 
 // A dealer on file without a rank cannot play; the program ends in text mode
 // with a status that tells a caller the file is damaged.
-[[noreturn]] void stopOnDamagedFile(Console& console, const DealerRecord& record) {
+[[noreturn]] void stopOnDamagedFile(TextConsole& text, const DealerRecord& record) {
     std::cerr << "contraband: " << kDealerFileName << ": the record of \"" << record.name
               << "\" holds no rank letter: " << kDamagedFile << '\n';
-    console.clearScreen();
-    console.setScreenMode(ScreenMode::Graphics640);
-    console.setScreenMode(ScreenMode::Text);
-    console.printText(kDamagedFile, true);
-    console.endWithError(kDamagedFile);
+    text.clearScreen();
+    text.setScreenMode(ScreenMode::Graphics640);
+    text.setScreenMode(ScreenMode::Text);
+    text.printText(kDamagedFile, true);
+    endWithError(kDamagedFile);
 }
 
 }  // namespace
@@ -37,31 +37,31 @@ std::optional<DealerRecord> findDealer(Game& g, std::string_view name) {
 }
 
 void welcomeBack(Game& g, const Rank& rank, const DealerRecord& record) {
-    Console& console = g.console;
-    console.lineEnd();
-    console.lineEnd();
-    console.printText("Welcome back, " + std::string(rank.title) + " " + record.name, true);
-    console.waitKey();
-    console.clearScreen();
+    TextConsole& text = g.console.text;
+    text.lineEnd();
+    text.lineEnd();
+    text.printText("Welcome back, " + std::string(rank.title) + " " + record.name, true);
+    g.console.keyboard.waitKey();
+    text.clearScreen();
 }
 
 Next loginDealer(Game& g) {
-    Console& console = g.console;
+    TextConsole& text = g.console.text;
     GameState& state = g.state;
     openTokyoTextScreen(g);
-    console.printText("Enter Your dealer's name -> ", false);
-    state.dealerName = dealerNameOf(console.inputText());
+    text.printText("Enter Your dealer's name -> ", false);
+    state.dealerName = dealerNameOf(g.console.keyboard.inputText());
 
     const std::optional<DealerRecord> record = findDealer(g, state.dealerName);
     if (!record) return createDealer(g);
     state.rankLetter = rankLetterOf(record->rankCode);
     const Rank* rank = findRank(state.rankLetter);
-    if (!rank) stopOnDamagedFile(console, *record);
+    if (!rank) stopOnDamagedFile(text, *record);
     state.rankTitle = rank->title;
     state.maxMoves = rank->maxMoves;
     state.moves = 0;
     welcomeBack(g, *rank, *record);
-    console.clearScreen();
+    text.clearScreen();
     return {Screen::NewGame};
 }
 

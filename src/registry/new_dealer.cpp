@@ -14,7 +14,7 @@ constexpr DeclaredKey kNewDealerKeys[] = {{"y", "Yes"}, {"n", "No"}};
 // Only a lower-case "y" or "n" answers; every other key is passed over in silence.
 bool wantsNewDealer(Game& g) {
     for (;;) {
-        g.state.key = g.console.readKey(kNewDealerKeys);
+        g.state.key = g.console.keyboard.readKey(kNewDealerKeys);
         if (g.state.key == "y") return true;
         if (g.state.key == "n") return false;
     }
@@ -23,23 +23,23 @@ bool wantsNewDealer(Game& g) {
 }  // namespace
 
 Next createDealer(Game& g) {
-    Console& console = g.console;
+    TextConsole& text = g.console.text;
     GameState& state = g.state;
-    console.clearScreen();
-    console.printText("Dealer not Found...", true);
-    console.printText("", true);
-    console.printText("Dou you want " + state.dealerName, true);
-    console.printText("to be a new dealer? (y/n)", true);
+    text.clearScreen();
+    text.printText("Dealer not Found...", true);
+    text.printText("", true);
+    text.printText("Dou you want " + state.dealerName, true);
+    text.printText("to be a new dealer? (y/n)", true);
     if (!wantsNewDealer(g)) {
-        console.clearScreen();
+        text.clearScreen();
         return {Screen::MainMenu};
     }
-    console.printText("Adding " + state.dealerName + " to disk...", true);
+    text.printText("Adding " + state.dealerName + " to disk...", true);
     state.rankLetter = std::string(kNewRank.letter);
     rewriteDealerFile(g, state.dealerName, state.rankLetter, kNewDealerMoney);
     state.maxMoves = kNewRank.maxMoves;
     state.moves = 0;
-    console.clearScreen();
+    text.clearScreen();
     return {Screen::NewGame};
 }
 

@@ -3,11 +3,11 @@
 namespace contraband {
 
 void openTokyoTextScreen(Game& g) {
-    g.console.clearScreen();
+    g.console.text.clearScreen();
     g.state.pictureName = "tokyo";
     g.pictures.applyPalette();
-    g.console.clearScreen();
-    g.console.setTextWindow(1, kTextRows);
+    g.console.text.clearScreen();
+    g.console.text.setTextWindow(1, kTextRows);
 }
 
 }  // namespace contraband

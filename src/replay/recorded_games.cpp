@@ -18,8 +18,19 @@ RecordedGames::Failure RecordedGames::open(const std::optional<std::string>& rep
     if (recordPath) {
         // The dealer file the game will start with: the replay's own, or the game folder's.
         const bool carried = replay_ && replay_->carriesDealerFile();
-        RecordingFile::Created created = RecordingFile::create(
-            *recordPath, recordingPreamble(carried ? replay_->dealerFile : readDealerFile(files_)));
+        const std::optional<std::string> dealers =
+            carried ? replay_->dealerFile : readDealerFile(files_);
+        // What is recorded must replay: the dealer file leaves room for the game.
+        if (const std::size_t bytes = recordingPreambleBytes(dealers);
+            bytes > kRecordingFileKind.mostBytes - kRecordingEventRoom) {
+            error = "cannot record: the dealer file would take " + describeBytes(bytes) +
+                    " of the recording, and a replay reads " +
+                    describeBytes(kRecordingFileKind.mostBytes) + " at most, " +
+                    describeBytes(kRecordingEventRoom) + " of them kept for the game's keys";
+            return Failure::CannotWrite;
+        }
+        RecordingFile::Created created =
+            RecordingFile::create(*recordPath, recordingPreamble(dealers), files_.folder);
         if (!created.file) {
             error = created.error;
             return created.refused ? Failure::CommandLine : Failure::CannotWrite;

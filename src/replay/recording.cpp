@@ -1,5 +1,6 @@
 #include "replay/recording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -70,31 +71,49 @@ std::optional<double> finite(std::string_view word) {
 
 constexpr std::string_view kMagic = "contraband-recording";
 
-// A dealer file's bytes as they stand between the quotes of a "dealers" line.
-std::string quoted(std::string_view bytes) {
+// A byte of the dealer file as it stands between the quotes of a "dealers"
+// line: itself, or an escape. Gives how many characters it put in `out`.
+std::size_t escaped(char c, char (&out)[4]) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    const auto put = [&out](std::initializer_list<char> text) {
+        std::copy(text.begin(), text.end(), out);
+        return text.size();
+    };
+    if (c == '\r') return put({'\\', 'r'});
+    if (c == '\n') return put({'\\', 'n'});
+    if (c == '\t') return put({'\\', 't'});
+    if (c == '\\' || c == '"') return put({'\\', c});
+    if (byte < 0x20 || byte > 0x7E || c == '#')
+        return put({'\\', 'x', kHex[byte >> 4], kHex[byte & 15]});
+    return put({c});
+}
+
+std::string quoted(std::string_view bytes) {
     std::string text = "\"";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r') {
-            text += "\\r";
-        } else if (c == '\n') {
-            text += "\\n";
-        } else if (c == '\t') {
-            text += "\\t";
-        } else if (c == '\\' || c == '"') {
-            text += '\\';
-            text += c;
-        } else if (byte < 0x20 || byte > 0x7E || c == '#') {
-            text += "\\x";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 15];
-        } else {
-            text += c;
-        }
-    }
+    char escape[4];
+    for (const char c : bytes) text.append(escape, escaped(c, escape));
     return text + "\"";
 }
+
+std::size_t quotedBytes(std::string_view bytes) {
+    std::size_t size = 2;
+    char escape[4];
+    for (const char c : bytes) size += escaped(c, escape);
+    return size;
+}
+
+// Calls `each` with every line of the dealer file, its line end included.
+template <typename Each>
+void forEachDealerLine(std::string_view file, Each&& each) {
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t next = std::min(file.find('\n', at), file.size() - 1) + 1;
+        each(file.substr(at, next - at));
+        at = next;
+    }
+}
+
+constexpr std::string_view kDealersWord = "dealers ";
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -196,14 +215,21 @@ std::string recordingPreamble(const std::optional<std::string>& dealerFile) {
     text += "# key SECONDS BYTE: a key the game took; time SECONDS READING: the clock\n";
     if (!dealerFile) return text + "# no dealer file when the game began\n";
     text += "# dealers: the dealer file as the game found it, line by line\n";
-    const std::string_view file = *dealerFile;
-    if (file.empty()) return text + "dealers \"\"\n";
-    for (std::size_t at = 0; at < file.size();) {
-        const std::size_t next = std::min(file.find('\n', at), file.size() - 1) + 1;
-        text += "dealers " + quoted(file.substr(at, next - at)) + "\n";
-        at = next;
-    }
+    if (dealerFile->empty()) return text + std::string(kDealersWord) + "\"\"\n";
+    forEachDealerLine(*dealerFile, [&text](std::string_view line) {
+        text += kDealersWord;
+        text += quoted(line) + "\n";
+    });
     return text;
+}
+
+std::size_t recordingPreambleBytes(const std::optional<std::string>& dealerFile) {
+    if (!dealerFile || dealerFile->empty()) return recordingPreamble(dealerFile).size();
+    std::size_t size = recordingPreamble(std::string()).size() - (kDealersWord.size() + 3);
+    forEachDealerLine(*dealerFile, [&size](std::string_view line) {
+        size += kDealersWord.size() + quotedBytes(line) + 1;
+    });
+    return size;
 }
 
 std::string recordingKeyLine(double moment, std::uint8_t byte) {
@@ -233,7 +259,7 @@ bool looksLikeRecording(std::string_view start) {
         at = end + 1;
         if (!first.empty()) return headerVersion(first).has_value();
     }
-    return start.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return false;
 }
 
 LoadedRecording parseRecording(std::string_view text, const std::string& name) {
@@ -280,7 +306,7 @@ LoadedRecording loadRecording(const std::string& path) {
     const auto cannotRead = [&path](const std::string& reason) {
         return LoadedRecording{std::nullopt, "cannot read the recording " + path + ": " + reason};
     };
-    const FileRead read = readWholeFile(path, kRecordingFile);
+    const FileRead read = readWholeFile(path, kRecordingFileKind);
     if (!read.bytes) return cannotRead(read.reason);
     return parseRecording(*read.bytes, path);
 }

@@ -34,6 +34,13 @@ struct RecordedKey {
 
 inline constexpr int kRecordingVersion = 2;
 
+// What a replay reads at most, and so what a recording may hold: the events of
+// hours of play (a key or a clock reading takes a line of some 30 bytes), and
+// the dealer file the game began with, each of whose bytes may take four
+// characters ("\xE9"): room for a dealer file of 64 MiB as the game writes it.
+inline constexpr std::size_t kRecordingEventRoom = std::size_t(64) << 20;
+inline constexpr FileKind kRecordingFileKind{"recording", std::size_t(320) << 20};
+
 struct Recording {
     std::vector<RecordedKey> keys;  // in the order the game took them
     std::vector<double> readings;   // every time-of-day reading, in order
@@ -45,20 +52,19 @@ struct Recording {
     bool carriesDealerFile() const { return version >= 2; }
 };
 
-// Hours of play: a key or a clock reading takes a line of some 30 bytes.
-inline constexpr FileKind kRecordingFile{"recording", std::size_t(64) << 20};
-
 // The first line of a recording of `version`.
 std::string recordingHeader(int version = kRecordingVersion);
 // The header, a comment on the events and the dealer file's lines: what a
 // recording holds before its first event.
 std::string recordingPreamble(const std::optional<std::string>& dealerFile);
+// Its size, counted without making it.
+std::size_t recordingPreambleBytes(const std::optional<std::string>& dealerFile);
 std::string recordingKeyLine(double moment, std::uint8_t byte);
 std::string recordingTimeLine(double moment, double reading);
 // The whole recording as text (readings at moment 0: their moments are not kept).
 std::string recordingText(const Recording& recording);
 // Whether a file that begins with `start` is a recording, by its first line
-// that is not blank or a comment; an empty start counts as one (nothing to lose).
+// that is not blank or a comment: a recording always begins with its header.
 bool looksLikeRecording(std::string_view start);
 
 struct LoadedRecording {

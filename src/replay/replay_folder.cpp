@@ -12,6 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A replay's folder is named after its process: "contraband-replay-PID-XXXXXX".
+constexpr std::string_view kFolderPrefix = "contraband-replay-";
+
+// The process whose replay made the folder of this name, or 0 when it is not one.
+ProcessId replayOf(const std::string& name) {
+    if (!name.starts_with(kFolderPrefix)) return 0;
+    const std::string_view rest = std::string_view(name).substr(kFolderPrefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || rest.size() - dash != 7 ||
+        rest.find_first_not_of("0123456789") != dash || dash > 9)
+        return 0;
+    return ProcessId(std::stoul(std::string(rest.substr(0, dash))));
+}
+
 bool endsWithAny(const std::string& name, const std::vector<std::string>& endings) {
     for (const std::string& ending : endings)
         if (name.ends_with(ending)) return true;
@@ -26,6 +40,15 @@ bool writeNewFile(const fs::path& path, const std::string& contents) {
     return ops.close(fd) == 0 && written;
 }
 
+// "PID-XXXXXX": this process's, with six letters or digits drawn at random.
+std::string freshName(std::random_device& random) {
+    constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = std::string(kFolderPrefix) + std::to_string(currentProcessId()) + "-";
+    for (int letter = 0; letter < 6; ++letter) name += kLetters[random() % kLetters.size()];
+    return name;
+}
+
 // A folder of its own under the system's temporary one, made where nothing was,
 // for the player alone.
 std::optional<fs::path> makeFreshFolder(std::string& reason) {
@@ -33,7 +56,7 @@ std::optional<fs::path> makeFreshFolder(std::string& reason) {
     const fs::path temporary = fs::temp_directory_path(failure);
     std::random_device random;
     for (int attempt = 0; !failure && attempt < 100; ++attempt) {
-        const fs::path folder = temporary / ("contraband-replay-" + std::to_string(random()));
+        const fs::path folder = temporary / freshName(random);
         if (fs::create_directory(folder, failure)) {
             // The player's dealers are no one else's to read.
             fs::permissions(folder, fs::perms::owner_all, failure);
@@ -82,6 +105,18 @@ std::unique_ptr<ReplayFolder> ReplayFolder::make(const std::optional<std::string
 ReplayFolder::~ReplayFolder() {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+void removeAbandonedReplayFolders() {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temporary, error)) {
+        const ProcessId replay = replayOf(textOfPath(entry.path().filename()));
+        if (replay == 0 || !abandonedFolder(entry.path(), replay)) continue;
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
 }
 
 std::optional<std::string> readDealerFile(const GameFolderFiles& files) {

@@ -18,7 +18,7 @@ namespace contraband {
 // What of the game folder a run reads.
 struct GameFolderFiles {
     std::filesystem::path folder;  // the game folder
-    std::string dealerFile;        // its name
+    std::string dealerFile;        // its name in it
     FileKind dealerFileKind;
     std::vector<std::string> pictureEndings;  // the pictures' names end so
 };
@@ -40,6 +40,10 @@ class ReplayFolder {
 
     std::filesystem::path folder_;
 };
+
+// Removes the folders that replays killed outright left in the temporary
+// folder: those of this user's whose process is gone.
+void removeAbandonedReplayFolders();
 
 // The dealer file as it stands now, or nothing when there is none to read.
 std::optional<std::string> readDealerFile(const GameFolderFiles& files);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <utility>
 
 #include "platform/clocks.h"
 #include "platform/number_wheel.h"
+#include "sdl/hang_up.h"
 #include "sdl/sdl_controls.h"
 #include "sdl/sdl_keys.h"
 #include "sdl/sdl_quiet.h"
@@ -33,13 +35,16 @@ struct SdlSession {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
         started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (started) hangUp = std::make_unique<HangUpClosesWindow>();
     }
     ~SdlSession() {
+        hangUp.reset();
         const QuietStderr quiet(verbose);
         SDL_Quit();
     }
     bool verbose;
     bool started = false;
+    std::unique_ptr<HangUpClosesWindow> hangUp;
 };
 
 class SdlPlatform final : public Platform {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "sdl/window_size.h"
 
@@ -28,6 +29,44 @@ int scaleOf(int width, int height) {
     return std::clamp(static_cast<int>(std::lround(fits)), 1, kLargestWindowScale);
 }
 
+std::optional<SDL_Rect> displayBounds(int display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(display, 0), &bounds) != 0) return std::nullopt;
+    return bounds;
+}
+
+// Another program may make the window larger than it may be drawn at, at any
+// moment: the size SDL last learnt of is taken, and when it is too large the
+// window is made smaller instead; false then, and the window is drawn when the
+// new size is told.
+bool fitWithinLargestSize(SDL_Window* window) {
+    SDL_PumpEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const WindowSize largest = largestWindowSize();
+    if (width <= largest.width && height <= largest.height) return true;
+    SDL_SetWindowSize(window, std::min(width, largest.width), std::min(height, largest.height));
+    return false;
+}
+
+// On X11, OpenGL draws at the size the X server gives the window when the
+// drawing reaches the driver, which another program may have changed since
+// the game read it: a window made 32767x32767 in between ends the program
+// inside the driver. SDL's own drawing fills an image of the size the game
+// read (SDL changes it only when the game takes events), and the X server
+// clips it to the window. A picture of 320x200 needs nothing faster.
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, bool verbose,
@@ -41,19 +80,23 @@ std::unique_ptr<SdlScreen> SdlScreen::open(const PlayerSettings& settings, bool 
                      "it opens %d times (%dx%d)\n",
                      wanted, kScaleWidth * wanted, kScaleHeight * wanted, scale,
                      kScaleWidth * scale, kScaleHeight * scale);
+    // A window opened on the full screen is made as large as the display from
+    // the start: with no window manager, nothing else would make it so.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScaleWidth * scale,
+                   kScaleHeight * scale};
+    if (settings.fullscreen) place = displayBounds(kFirstDisplay).value_or(place);
     // Hidden until the renderer is made: making one may replace the window by
     // another, which the desktop would otherwise show for a moment.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kScaleWidth * scale, kScaleHeight * scale, flags);
+    SDL_Window* window = SDL_CreateWindow(kTitle, place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // Another program may have found the window by its name already.
+    fitWithinLargestSize(window);
+    SDL_Renderer* renderer = makeRenderer(window);
     if (renderer == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
@@ -137,7 +180,7 @@ std::optional<std::pair<int, int>> SdlScreen::framePoint(int windowX, int window
 }
 
 void SdlScreen::redraw() {
-    if (!withinLargestSize()) return;
+    if (!fitWithinLargestSize(window_.get())) return;
     SDL_Renderer* renderer = renderer_.get();
     SDL_Texture* picture = nullptr;
     SDL_Rect area{};
@@ -150,21 +193,6 @@ void SdlScreen::redraw() {
     SDL_RenderClear(renderer);
     if (picture != nullptr) SDL_RenderCopy(renderer, picture, nullptr, &area);
     SDL_RenderPresent(renderer);
-}
-
-// Another program may make the window larger than it may be drawn at, at any
-// moment: the game learns of it before drawing, and makes the window smaller
-// again instead, to be drawn when the new size is told.
-bool SdlScreen::withinLargestSize() {
-    SDL_PumpEvents();
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    const WindowSize largest = largestWindowSize();
-    if (width <= largest.width && height <= largest.height) return true;
-    SDL_SetWindowSize(window_.get(), std::min(width, largest.width),
-                      std::min(height, largest.height));
-    return false;
 }
 
 // The texture to draw at `size`: the picture itself, drawn without blending;
@@ -227,11 +255,23 @@ Frame SdlScreen::frameOnShow() const {
 }
 
 void SdlScreen::toggleFullscreen() {
+    SDL_Window* window = window_.get();
     const bool fullscreen = this->fullscreen();
-    if (!fullscreen) SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // Not every desktop gives the window its old size back by itself.
-    if (fullscreen) SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+    if (!fullscreen) {
+        SDL_GetWindowPosition(window, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window, &windowedWidth_, &windowedHeight_);
+        // With no window manager, nothing else makes the window as large as the display.
+        if (const auto bounds = displayBounds(SDL_GetWindowDisplayIndex(window))) {
+            SDL_SetWindowPosition(window, bounds->x, bounds->y);
+            SDL_SetWindowSize(window, bounds->w, bounds->h);
+        }
+    }
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Not every desktop gives the window its old place and size back by itself.
+    if (fullscreen) {
+        SDL_SetWindowSize(window, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window, windowedX_, windowedY_);
+    }
     SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
     redraw();
 }

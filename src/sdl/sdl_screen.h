@@ -69,7 +69,6 @@ class SdlScreen {
         SDL_Rect area;
     };
     Placing placing() const;
-    bool withinLargestSize();
     SDL_Texture* scaledPicture(const PictureSize& size);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -77,6 +76,10 @@ class SdlScreen {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
+    // The window's place and size off the full screen; a window opened on the
+    // full screen comes back in the middle of the display.
+    int windowedX_ = SDL_WINDOWPOS_CENTERED;
+    int windowedY_ = SDL_WINDOWPOS_CENTERED;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     Scaling scaling_;

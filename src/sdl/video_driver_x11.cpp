@@ -3,17 +3,21 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string_view>
 
 #include "sdl/video_driver.h"
+#include "sdl/x_authority.h"
 #include "sdl/x_display_probe.h"
 
 namespace contraband {
 namespace {
 
 // A server near enough to show a window greets in milliseconds; the player
-// hears of one that does not within a second of starting the game.
-constexpr std::chrono::milliseconds kAnswerLimit{750};
+// hears of one that does not within a second of starting the game. One that
+// is busy, still starting or far away can take seconds: it is waited for.
+constexpr std::chrono::milliseconds kAnswerPatience{1000};
+constexpr std::chrono::seconds kAnswerLimit{15};
 
 }  // namespace
 
@@ -28,17 +32,30 @@ bool chooseVideoDriver(std::string& error) {
     }
     // Only the X server keeps SDL waiting: another driver asked for is left to SDL.
     if (display == nullptr || (asked != nullptr && std::string_view(asked) != "x11")) return true;
-    const XProbeResult probe = probeXDisplay(display, kAnswerLimit);
+    if (const std::string unusable = unusableXAuthority(); !unusable.empty()) {
+        error = unusable + kHeadlessHint;
+        return false;
+    }
+    // SDL would try the X server first and wait there; beside Wayland, an X
+    // server slow to answer is passed over for Wayland.
+    const bool passOver = wayland && asked == nullptr;
+    const std::string shown = "DISPLAY=" + shownName(display);
+    const auto waitOn = [&] {
+        if (passOver) return false;
+        std::fprintf(stderr, "contraband: waiting for the X server at %s to answer\n",
+                     shown.c_str());
+        return true;
+    };
+    const XProbeResult probe = probeXDisplay(display, {kAnswerPatience, kAnswerLimit, waitOn});
     if (probe.outcome == XProbeOutcome::Answered || probe.outcome == XProbeOutcome::NotUnderstood)
         return true;
-    // SDL would try the X server first and wait there.
-    if (wayland && asked == nullptr) {
+    if (passOver) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
         return true;
     }
-    const std::string shown = "DISPLAY=" + shownDisplay(display);
     error = probe.outcome == XProbeOutcome::Silent
-                ? "the X server at " + shown + " did not answer within a second" + kHeadlessHint
+                ? "the X server at " + shown + " did not answer within " +
+                      std::to_string(kAnswerLimit.count()) + " seconds" + kHeadlessHint
                 : "no X server answers at " + shown + " (" + probe.reason + ")" + kHeadlessHint;
     return false;
 }

@@ -9,8 +9,6 @@ namespace {
 
 // When SDL knows of no display: the largest texture a renderer commonly takes.
 constexpr int kLargestWithoutDisplays = 16384;
-// The display a window opened at SDL_WINDOWPOS_CENTERED opens on.
-constexpr int kFirstDisplay = 0;
 
 }  // namespace
 

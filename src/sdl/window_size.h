@@ -8,6 +8,8 @@ namespace contraband {
 // The window is 320x240 times its scale: the 320x200 screen at the 4:3 of a monitor.
 inline constexpr int kScaleWidth = 320;
 inline constexpr int kScaleHeight = 240;
+// The display a window opened at SDL_WINDOWPOS_CENTERED opens on.
+inline constexpr int kFirstDisplay = 0;
 
 struct WindowSize {
     int width = 0;

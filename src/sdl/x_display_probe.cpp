@@ -30,6 +30,8 @@ constexpr std::size_t kLongestShown = 60;
 constexpr int kFirstTcpPort = 6000;
 constexpr unsigned long kLargestDisplayNumber = 65535 - kFirstTcpPort;
 constexpr const char* kSocketFolder = "/tmp/.X11-unix/X";
+// How often a local socket too busy to take the connection is tried again.
+constexpr std::chrono::milliseconds kRetryInterval{50};
 // The connection-setup request: little-endian, protocol 11.0, no authorization.
 // Any answer, even a refusal, shows a server that answers.
 constexpr std::array<char, 12> kSetupRequest{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -129,8 +131,15 @@ Step connectTo(Socket& socket, const sockaddr* address, socklen_t length,
         reason = std::strerror(errno);
         return Step::Refused;
     }
-    if (connect(socket.fd, address, length) == 0) return Step::Connected;
-    if (errno == EAGAIN) return Step::TimeRanOut;  // a local socket whose queue is full
+    int connected = connect(socket.fd, address, length);
+    // A local socket whose queue is full: the server is there, busy with others.
+    while (connected != 0 && errno == EAGAIN) {
+        if (Clock::now() >= deadline) return Step::TimeRanOut;
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(kRetryInterval, deadline - Clock::now()));
+        connected = connect(socket.fd, address, length);
+    }
+    if (connected == 0) return Step::Connected;
     if (errno != EINPROGRESS) {
         reason = std::strerror(errno);
         return Step::Refused;
@@ -186,14 +195,14 @@ XProbeResult tryLocalSocket(const XAddress& address, bool abstract, Clock::time_
 XProbeResult tryTcp(const std::string& host, int family, unsigned long number,
                     Clock::time_point deadline) {
     const std::string port = std::to_string(kFirstTcpPort + number);
-    const std::string where = shownDisplay(host) + " port " + port;
+    const std::string where = shownName(host) + " port " + port;
     addrinfo hints{};
     hints.ai_family = family;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (const int failure = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); failure != 0)
         return {XProbeOutcome::Unreachable,
-                "cannot find " + shownDisplay(host) + ": " + gai_strerror(failure)};
+                "cannot find " + shownName(host) + ": " + gai_strerror(failure)};
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
     XProbeResult first;
     for (const addrinfo* at = found; at != nullptr; at = at->ai_next) {
@@ -222,7 +231,7 @@ XProbeResult probe(const XAddress& address, Clock::time_point deadline) {
 
 }  // namespace
 
-XProbeResult probeXDisplay(const std::string& display, std::chrono::milliseconds limit) {
+XProbeResult probeXDisplay(const std::string& display, const XProbeWait& wait) {
     const auto address = parseDisplay(display);
     if (!address) return {};
     // Looking up a host name can take longer than any limit: the probe runs on
@@ -233,7 +242,8 @@ XProbeResult probeXDisplay(const std::string& display, std::chrono::milliseconds
         std::optional<XProbeResult> result;
     };
     const auto answer = std::make_shared<Answer>();
-    const Clock::time_point deadline = Clock::now() + limit;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + wait.limit;
     std::thread([answer, address = *address, deadline] {
         XProbeResult result = probe(address, deadline);
         const std::lock_guard<std::mutex> hold(answer->lock);
@@ -241,15 +251,20 @@ XProbeResult probeXDisplay(const std::string& display, std::chrono::milliseconds
         answer->given.notify_all();
     }).detach();
     std::unique_lock<std::mutex> hold(answer->lock);
-    if (!answer->given.wait_until(hold, deadline, [&] { return answer->result.has_value(); }))
-        return {XProbeOutcome::Silent, {}};
+    const auto given = [&] { return answer->result.has_value(); };
+    if (answer->given.wait_until(hold, start + wait.patience, given)) return *answer->result;
+    hold.unlock();
+    const bool waitOn = wait.keepWaiting && wait.keepWaiting();
+    hold.lock();
+    if (!waitOn && !given()) return {XProbeOutcome::Silent, {}};
+    if (!answer->given.wait_until(hold, deadline, given)) return {XProbeOutcome::Silent, {}};
     return *answer->result;
 }
 
-std::string shownDisplay(const std::string& display) {
+std::string shownName(const std::string& name) {
     std::string shown;
-    for (const char c : display.substr(0, kLongestShown)) shown += c >= ' ' && c <= '~' ? c : '?';
-    if (display.size() > kLongestShown) shown += "...";
+    for (const char c : name.substr(0, kLongestShown)) shown += c >= ' ' && c <= '~' ? c : '?';
+    if (name.size() > kLongestShown) shown += "...";
     return shown;
 }
 

@@ -2,9 +2,12 @@
 
 #include <dlfcn.h>
 #include <libspeechd.h>
+#include <pthread.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -19,6 +22,9 @@ constexpr const char* kLibrary = "libspeechd.so.2";
 constexpr std::size_t kMostWaiting = 200;
 // At the end the last lines are handed over, unless the service holds them up.
 constexpr auto kClosingWait = std::chrono::seconds(2);
+// A service that has not answered in this long is taken for gone: even one
+// started for the game answers well within it.
+constexpr auto kAnswerWait = std::chrono::seconds(5);
 
 struct Utterance {
     std::string text;
@@ -65,9 +71,7 @@ std::string oneLine(std::string text) {
 // The connection to the service, on the talking thread only.
 class Connection {
   public:
-    ~Connection() {
-        if (connection_ != nullptr) library_.close(connection_);
-    }
+    ~Connection() { close(); }
 
     // Opens the connection when there is none; gives why it cannot, or nothing.
     std::string open() {
@@ -92,14 +96,29 @@ class Connection {
     bool say(const Utterance& utterance) {
         if (utterance.interrupt) library_.cancel(connection_);
         if (library_.say(connection_, SPD_MESSAGE, utterance.text.c_str()) >= 0) return true;
-        library_.close(std::exchange(connection_, nullptr));
+        close();
         return false;
+    }
+
+    void close() {
+        if (connection_ != nullptr) library_.close(std::exchange(connection_, nullptr));
     }
 
   private:
     Library library_;
     SPDConnection* connection_ = nullptr;
 };
+
+// The service goes away under the library's writes on the talking thread (it
+// was stopped, or it crashed): the broken connection must fail the write, not
+// end the game with SIGPIPE. Blocked on this thread alone, the signal never
+// comes; the rest of the program keeps the system's usual answer to it.
+void blockBrokenPipes() {
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+}
 
 }  // namespace
 
@@ -113,36 +132,90 @@ struct SpeechDispatcher::Shared {
     bool stopping = false;
     bool finished = false;
     std::condition_variable finishedWake;
+
+    // The service being asked (connected to, or given a line), since when, and
+    // which question it is; the watch gives up on one that hangs.
+    bool asking = false;
+    std::chrono::steady_clock::time_point askedAt;
+    std::uint64_t question = 0;
+    std::condition_variable askedOrAnswered;
+    bool givenUp = false;  // the question hangs and is left to itself
+    bool spoken = false;   // a line reached the service: from then on, speech stops
+    bool warned = false;
 };
 
 namespace {
 
+using Lock = std::unique_lock<std::mutex>;
+
+// Once a run, in one line; with the lock held, which is let go while warning.
+void warnOnce(Lock& lock, SpeechDispatcher::Shared& shared, const std::string& why) {
+    if (std::exchange(shared.warned, true)) return;
+    const std::string line = (shared.spoken ? "speech stopped: " : "no speech is available: ") +
+                             why + "; the game goes on without";
+    lock.unlock();
+    shared.warn(line);
+    lock.lock();
+}
+
 // The talking thread: sends what waits, in order, until the game ends.
 void talk(const std::shared_ptr<SpeechDispatcher::Shared>& shared) {
+    blockBrokenPipes();
     Connection connection;
     bool unavailable = false;
-    bool warned = false;
-    std::unique_lock lock(shared->mutex);
+    Lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->stopping || !shared->waiting.empty(); });
         if (shared->waiting.empty()) break;
-        if (std::exchange(shared->retry, false)) unavailable = false;
+        if (std::exchange(shared->retry, false)) unavailable = shared->givenUp = false;
         const Utterance next = std::move(shared->waiting.front());
         shared->waiting.pop_front();
+        if (unavailable) continue;
+        shared->asking = true;
+        shared->askedAt = std::chrono::steady_clock::now();
+        ++shared->question;
+        shared->askedOrAnswered.notify_all();
         lock.unlock();
-        std::string reason;
-        if (!unavailable) reason = connection.open();
-        if (reason.empty() && !unavailable && !connection.say(next))
-            reason = "speech-dispatcher stopped answering";
-        if (!reason.empty()) {
-            unavailable = true;
-            if (!std::exchange(warned, true))
-                shared->warn("no speech is available: " + reason + "; the game goes on without");
-        }
+        std::string reason = connection.open();
+        if (reason.empty() && !connection.say(next)) reason = "speech-dispatcher stopped answering";
         lock.lock();
+        shared->asking = false;
+        shared->askedOrAnswered.notify_all();
+        if (shared->givenUp) {
+            // Too late: the watch has said so already, and a late answer may be
+            // out of step with the questions.
+            connection.close();
+            unavailable = true;
+        } else if (!reason.empty()) {
+            unavailable = true;
+            warnOnce(lock, *shared, reason);
+        } else {
+            shared->spoken = true;
+        }
     }
     shared->finished = true;
     shared->finishedWake.notify_all();
+}
+
+// The watch: a service that takes the connection and then never answers would
+// hold the talking thread for ever. Past kAnswerWait the question is left to
+// itself, and the game goes on in silence, saying so once.
+void watch(const std::shared_ptr<SpeechDispatcher::Shared>& shared) {
+    Lock lock(shared->mutex);
+    for (;;) {
+        shared->askedOrAnswered.wait(lock, [&] { return shared->stopping || shared->asking; });
+        if (shared->stopping) return;
+        const std::uint64_t question = shared->question;
+        const auto answered = [&] {
+            return shared->stopping || !shared->asking || shared->question != question;
+        };
+        if (shared->askedOrAnswered.wait_until(lock, shared->askedAt + kAnswerWait, answered))
+            continue;
+        shared->givenUp = true;
+        shared->waiting.clear();
+        warnOnce(lock, *shared, "speech-dispatcher does not answer");
+        shared->askedOrAnswered.wait(lock, answered);
+    }
 }
 
 }  // namespace
@@ -152,26 +225,30 @@ SpeechDispatcher::SpeechDispatcher(bool on, std::function<void(const std::string
     shared_->warn = std::move(warn);
     shared_->on = on;
     worker_ = std::thread(talk, shared_);
+    watch_ = std::thread(watch, shared_);
 }
 
 SpeechDispatcher::~SpeechDispatcher() {
-    std::unique_lock lock(shared_->mutex);
+    Lock lock(shared_->mutex);
     shared_->stopping = true;
     shared_->wake.notify_all();
+    shared_->askedOrAnswered.notify_all();
     // A service that holds the thread up is left to it: the program is ending.
-    if (!shared_->finishedWake.wait_for(lock, kClosingWait, [this] { return shared_->finished; })) {
-        lock.unlock();
-        worker_.detach();
-        return;
-    }
+    const bool hung = shared_->givenUp && shared_->asking;
+    const bool finished = !hung && shared_->finishedWake.wait_for(
+                                       lock, kClosingWait, [this] { return shared_->finished; });
     lock.unlock();
-    worker_.join();
+    watch_.join();
+    if (finished)
+        worker_.join();
+    else
+        worker_.detach();
 }
 
 // An empty text would keep the service waiting for it.
 void SpeechDispatcher::speak(std::string_view text, bool interrupt) {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->on && !text.empty()) queue(text, interrupt);
+    if (shared_->on && !shared_->givenUp && !text.empty()) queue(text, interrupt);
 }
 
 void SpeechDispatcher::switchOn(bool on) {

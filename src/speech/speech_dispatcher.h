@@ -4,7 +4,8 @@
 // (libspeechd.so.2) is loaded when speech is first on, so a run without speech
 // never loads it, and a machine without it plays on in silence. The talking to
 // the service happens on a thread of its own: a slow or stuck service never
-// holds up the game.
+// holds up the game. A service that goes away, or stops answering, leaves the
+// game in silence, said once on stderr.
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@ namespace contraband {
 
 class SpeechDispatcher : public SpeechSink {
   public:
-    // `warn` is told once in a run, in one line, that no speech is available and why.
+    // `warn` is told once in a run, in one line, that no speech is available, or
+    // that it stopped, and why.
     SpeechDispatcher(bool on, std::function<void(const std::string&)> warn);
     ~SpeechDispatcher() override;
     SpeechDispatcher(const SpeechDispatcher&) = delete;
@@ -37,6 +39,7 @@ class SpeechDispatcher : public SpeechSink {
 
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
+    std::thread watch_;
 };
 
 }  // namespace contraband

@@ -13,9 +13,9 @@ int listHoldings(Game& g) {
     for (const Item* item : itemsInInventoryOrder()) {
         const float holding = g.state.holdings[itemIndex(item->number)];
         if (holding == 0) continue;
-        g.console.locate(row, 1);
-        g.console.printNumber(holding, false);
-        g.console.printText(item->inventoryName, true);
+        g.console.text.locate(row, 1);
+        g.console.text.printNumber(holding, false);
+        g.console.text.printText(item->inventoryName, true);
         ++row;
     }
     return row;
@@ -24,25 +24,27 @@ int listHoldings(Game& g) {
 }  // namespace
 
 Next inventoryScreen(Game& g) {
-    Console& console = g.console;
-    console.restoreDefaultPalette();
-    console.setTextWindow(1, 25);
-    console.locate(1, 1);
-    console.printText("               You have:", true);
+    TextConsole& text = g.console.text;
+    text.restoreDefaultPalette();
+    text.setTextWindow(1, 25);
+    text.locate(1, 1);
+    text.printText("               You have:", true);
     const int row = listHoldings(g);
-    console.locate(row + 1, 1);
-    console.printText("You have ", false);
-    console.printNumber(g.state.money, false);
-    console.printText("$", true);
+    text.locate(row + 1, 1);
+    text.printText("You have ", false);
+    text.printNumber(g.state.money, false);
+    text.printText("$", true);
     // The moves text overwrites whatever the list put at column 23 of rows 3 and 4.
-    console.locate(3, 23);
-    console.printText("You have ", false);
-    console.printNumber(g.state.maxMoves - g.state.moves, true);
-    console.locate(4, 23);
-    console.printText("Moves left", true);
-    console.waitKey();
-    console.clearScreen();
-    console.setTextWindow(kDialogWindow);
+    // Its first row is left unended (the cursor moves on all the same), so that
+    // a listener hears the two rows as one line: "You have 20 Moves left".
+    text.locate(3, 23);
+    text.printText("You have ", false);
+    text.printNumber(g.state.maxMoves - g.state.moves, false);
+    text.locate(4, 23);
+    text.printText("Moves left", true);
+    g.console.keyboard.waitKey();
+    text.clearScreen();
+    text.setTextWindow(kDialogWindow);
     if (const auto picture = cityPictureOf(g.state.city)) g.state.cityPicture = *picture;
     return {Screen::CityScreen};
 }

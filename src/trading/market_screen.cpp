@@ -9,13 +9,13 @@ namespace {
 constexpr DeclaredKey kMarketKeys[] = {{"b", "Buy"}, {"s", "Sell"}, {"q", "Leave"}};
 
 void showMarket(Game& g, Market market) {
-    g.console.setTextWindow(1, 25);
+    g.console.text.setTextWindow(1, 25);
     g.state.pictureName = marketInfo(market).marketPicture;
     g.pictures.showPaletteThenPicture();
     for (const Item& item : itemsOf(market)) {
-        g.console.locate(item.priceRow, 34);
-        g.console.printText("$", false);
-        g.console.printNumber(g.state.prices[itemIndex(item.number)], true);
+        g.console.text.locate(item.priceRow, 34);
+        g.console.text.printText("$", false);
+        g.console.text.printNumber(g.state.prices[itemIndex(item.number)], true);
     }
 }
 
@@ -26,11 +26,11 @@ void showMarket(Game& g, Market market) {
 Next marketScreen(Game& g, Market market) {
     showMarket(g, market);
     for (;;) {
-        g.state.key = g.console.readKey(kMarketKeys);
+        g.state.key = g.console.keyboard.readKey(kMarketKeys);
         if (g.state.key == "b") buyMenu(g, market);
         if (g.state.key == "s") sellMenu(g, market);
         if (g.state.key == "q") return handOver(g, {Screen::CityScreen});
-        g.console.marketBeep();
+        g.console.tones.marketBeep();
     }
 }
 

@@ -2,7 +2,8 @@
 // dealer a line ("NAME","CODE",MONEY), and nothing else. A picture or a text
 // loaded by mistake is told apart before it can replace anybody's dealers.
 
-export const kLargestDealerFile = 1 << 20; // a dealer file holds a line per save
+// A dealer file holds a line per save: the game takes one as large as this.
+export const kLargestDealerFile = 64 * 1024 * 1024;
 
 const kQuote = 0x22;
 const kComma = 0x2c;
@@ -57,8 +58,8 @@ function recordProblem(line) {
 
 // A file too large to be a dealer file is refused before it is read.
 export function sizeProblem(size) {
-  return size > kLargestDealerFile ? {line: 0, reason: `it is larger than ${kLargestDealerFile / 1024} KB`}
-    : null;
+  return size > kLargestDealerFile ? {line: 0, reason: 'it is larger than ' +
+    `${kLargestDealerFile / (1024 * 1024)} MB, the most the game takes`} : null;
 }
 
 // Null for a dealer file (an empty one too), or the first thing wrong with it:

@@ -29,6 +29,11 @@ export function isSpeechToggle(event) {
   return event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyS';
 }
 
+// Alt+V is the page's: its own voice reading the game aloud, off and on.
+export function isReadAloudToggle(event) {
+  return event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyV';
+}
+
 // The byte a character typed on a typed line sends; null for one the game
 // cannot take: only plain ASCII can be typed, as the game's font and files
 // know nothing else.

@@ -1,14 +1,15 @@
 // The page around the game: loading with its progress, the first "press a key",
 // keys from the canvas, presses on the picture, the typed line through the
 // device's keyboard, the keys of the wait as buttons, the picture's scaling,
-// full screen, mute, speech for a screen reader, the dealer file to download or load (with one undo), and
-// the end of the program with a way to start again.
+// full screen, mute, speech for a screen reader or read aloud by the browser,
+// the dealer file to download or load (with one undo), and the end of the
+// program with a way to start again.
 import {describeProblem, dealerFileProblem, sizeProblem} from './dealer_file.js';
-import {characterByte, isFullscreenToggle, isMuteToggle, isSpeechToggle, keyBytes}
-  from './keys.js';
+import {characterByte, isFullscreenToggle, isMuteToggle, isReadAloudToggle, isSpeechToggle,
+  keyBytes} from './keys.js';
 import {Downloads, UnusableFile} from './loader.js';
 import {drawScaled, kScalings, pictureSize} from './scaling.js';
-import {LiveSpeech} from './speech.js';
+import {LiveSpeech, ReadAloud} from './speech.js';
 
 const kMutedSetting = 'contraband.muted';
 const kScalingSetting = 'contraband.scaling';
@@ -31,6 +32,8 @@ const typing = document.getElementById('typing');
 const keyRow = document.getElementById('keys');
 const speech = new LiveSpeech(document.getElementById('speech'),
   document.getElementById('speech-switch'), localStorage);
+const readAloud = new ReadAloud(document.getElementById('read-aloud'), localStorage,
+  window.speechSynthesis);
 // The game draws its own pixels here; the canvas on the page shows them scaled.
 const picture = document.createElement('canvas');
 picture.width = 320;
@@ -174,7 +177,8 @@ function dismissStart(event) {
   return true;
 }
 
-// The page's own shortcuts, wherever the focus is: full screen, mute and speech.
+// The page's own shortcuts, wherever the focus is: full screen, mute, speech
+// and reading aloud.
 function pageShortcut(event) {
   if (isFullscreenToggle(event)) {
     if (!event.repeat) toggleFullscreen();
@@ -182,6 +186,8 @@ function pageShortcut(event) {
     if (!event.repeat && Module.web) toggleMuted();
   } else if (isSpeechToggle(event)) {
     if (!event.repeat) speech.toggle();
+  } else if (isReadAloudToggle(event)) {
+    if (!event.repeat) readAloud.toggle();
   } else {
     return false;
   }
@@ -354,6 +360,10 @@ document.getElementById('speech-switch').addEventListener('click', () => {
   speech.toggle();
   canvas.focus();
 });
+document.getElementById('read-aloud').addEventListener('click', () => {
+  readAloud.toggle();
+  canvas.focus();
+});
 downloadButton.addEventListener('click', downloadDealers);
 uploadButton.addEventListener('click', () => uploadFile.click());
 undoButton.addEventListener('click', () => undoLoad().catch((error) =>
@@ -405,7 +415,10 @@ window.Module = {
   },
   onPresent: showPicture,
   onWait,
-  onSpeak: (text, interrupt) => speech.say(text, interrupt),
+  onSpeak: (text, interrupt) => {
+    speech.say(text, interrupt);
+    readAloud.say(text, interrupt);
+  },
   onGameSaved: () => offerUndo(null),
   onGameEnd: showEnd,
   onAbort: (what) => showEnd(String(what || 'a fault in the program')),

@@ -12,6 +12,10 @@ Module.web = (() => {
   // The game hears that tones have ended this much early, so the next tone is
   // scheduled before the last one stops and follows it without a gap.
   const kToneLeadSeconds = 0.05;
+  // A tone that follows none starts this long after the page hands it over:
+  // the next one, handed over a little late (as on a busy machine), still
+  // follows it without a gap. Well under what the ear takes for late.
+  const kStartLeadSeconds = 0.02;
   const kVolume = 0.2; // the window's own: square waves peaking at a fifth of full scale
   // The audio rests this long after the last tone: a running audio context
   // costs a little of a core all the time.
@@ -41,6 +45,7 @@ Module.web = (() => {
     audioEndsAt: 0, // on the audio clock: where the last scheduled tone stops
     muted: false,
     resting: false, // suspended by the page, not by the browser
+    waking: false, // resumed by the page, and not running yet
     restTimer: null,
   };
 
@@ -59,7 +64,19 @@ Module.web = (() => {
         return;
       }
     }
-    if (tones.context.state === 'suspended' && !tones.resting) tones.context.resume();
+    if (tones.resting) return;
+    if (tones.context.state === 'suspended') wake(tones.context);
+    // Before the first tone too, the audio rests when no tone comes.
+    restAfterTones();
+  }
+
+  // Tones handed over while the audio comes back sound once it is back.
+  function wake(context) {
+    tones.resting = false;
+    tones.waking = true;
+    context.resume().finally(() => {
+      tones.waking = false;
+    });
   }
 
   // Suspends the audio once a second has passed with no tone.
@@ -77,20 +94,20 @@ Module.web = (() => {
     }, wait * 1000);
   }
 
-  // `follows`: the tone starts exactly where the one before ends.
+  // One tone after another, as one tone generator plays them: a tone starts
+  // exactly where the one before it stops, if that one is still to sound.
   // A resting context takes the tone at once: it sounds as soon as the audio
   // is back, a few milliseconds.
-  function play(hertz, delay, seconds, follows) {
+  function play(hertz, seconds) {
     const context = tones.context;
     if (!context || hertz <= 0 || seconds <= 0) return;
     if (tones.resting) {
-      tones.resting = false;
-      context.resume();
-    } else if (context.state !== 'running') {
+      wake(context);
+    } else if (context.state !== 'running' && !tones.waking) {
       return;
     }
-    let at = context.currentTime + delay;
-    if (follows && tones.audioEndsAt > context.currentTime) at = tones.audioEndsAt;
+    const now = context.currentTime;
+    const at = tones.audioEndsAt > now ? tones.audioEndsAt : now + kStartLeadSeconds;
     const oscillator = new OscillatorNode(context, {type: 'square', frequency: hertz});
     oscillator.connect(tones.gain);
     oscillator.start(at);
@@ -104,10 +121,9 @@ Module.web = (() => {
   }
 
   // ---- The dealer file in the browser's storage ----
-  // Every tab of the site plays on its own copy of the stored file. The game
-  // only ever puts records on top of the file it has, so a save is what the
-  // tab added on top of the file as last stored, put on top of what is stored
-  // now: read again under the browser's lock, so that no tab's dealer is lost.
+  // Every tab of the site plays on its own copy of the stored file. A save is
+  // merged with what is stored now (dealer_merge.js), read again under the
+  // browser's lock, so that no tab's dealer is lost.
   const kLockName = 'contraband-dealers';
   const storage = {
     problem: null, // why the file cannot be kept, when it cannot
@@ -115,12 +131,40 @@ Module.web = (() => {
     kept: new Uint8Array(0), // the bytes last stored or read
     replaced: false, // the page's file replaces the stored one, whatever it holds
     queue: Promise.resolve(),
+    failSync: null, // fails the sync going on
     channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(kLockName) : null,
   };
 
   function syncStore(populate) {
-    return new Promise((resolve, reject) =>
-      FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+    return new Promise((resolve, reject) => {
+      storage.failSync = reject;
+      FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+    });
+  }
+
+  // The database behind the stored folder. A write that the browser has no
+  // room for aborts its transaction without an error event, which IDBFS waits
+  // for in vain: the abort, which reaches the database, fails the sync.
+  function openDatabase() {
+    return new Promise((resolve, reject) => IDBFS.getDB(kStoreFolder, (error, database) => {
+      if (error || !database) {
+        reject(error || new Error('IndexedDB cannot be opened'));
+        return;
+      }
+      database.addEventListener('abort', (event) =>
+        storage.failSync(event.target.error || new Error('the browser gave up the write')));
+      resolve(database);
+    }));
+  }
+
+  // Why the file cannot be kept, in the player's words: `what` it means, and
+  // the browser's error.
+  function storeProblem(what, error) {
+    if (error && error.name === 'QuotaExceededError') {
+      return 'This browser has no room to keep the dealer file: what this page saves lasts ' +
+        'only as long as the page. Press Download dealers.dat to keep your dealers.';
+    }
+    return `${what}: ${error}`;
   }
 
   function exists(path) {
@@ -132,30 +176,6 @@ Module.web = (() => {
     if (!exists(kDealerFile)) return null;
     const stat = FS.stat(kDealerFile);
     return `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`;
-  }
-
-  function joined(first, second) {
-    const bytes = new Uint8Array(first.length + second.length);
-    bytes.set(first);
-    bytes.set(second, first.length);
-    return bytes;
-  }
-
-  function endsWith(bytes, end) {
-    return bytes.length >= end.length &&
-      end.every((byte, i) => bytes[bytes.length - end.length + i] === byte);
-  }
-
-  // What the game put on top of the file as last kept; null when the file is
-  // no longer the kept one with records on top.
-  function addedOnTop(bytes) {
-    if (endsWith(bytes, storage.kept)) return bytes.subarray(0, bytes.length - storage.kept.length);
-    // The game ends an old last line that had no line end before adding.
-    const ended = joined(storage.kept, new Uint8Array([13, 10]));
-    if (storage.kept.length > 0 && endsWith(bytes, ended)) {
-      return bytes.subarray(0, bytes.length - ended.length);
-    }
-    return null;
   }
 
   function withLock(work) {
@@ -171,7 +191,9 @@ Module.web = (() => {
   // file as last kept.
   function keep(bytes) {
     const page = FS.readFile(kDealerFile);
-    if (page.length !== bytes.length || !endsWith(page, bytes)) FS.writeFile(kDealerFile, bytes);
+    if (page.length !== bytes.length || !Module.dealerMerge.endsWith(page, bytes)) {
+      FS.writeFile(kDealerFile, bytes);
+    }
     storage.kept = bytes;
     storage.keptAs = signature();
   }
@@ -193,11 +215,10 @@ Module.web = (() => {
           keep(stored);
           return;
         }
-        const page = FS.readFile(kDealerFile);
-        const added = storage.replaced ? null : addedOnTop(page);
         const saved = !storage.replaced;
+        const merged = Module.dealerMerge.merged({page: FS.readFile(kDealerFile), kept: storage.kept,
+          stored, replaced: storage.replaced});
         storage.replaced = false;
-        const merged = added === null ? page : joined(added, stored);
         FS.writeFile(kStoredFile, merged);
         keep(merged);
         await syncStore(false);
@@ -206,32 +227,41 @@ Module.web = (() => {
       } catch (error) {
         storage.problem = String(error);
         storage.keptAs = signature();
-        err(`contraband: dealers.dat cannot be kept in this browser: ${error}`);
+        err(`contraband: ${storeProblem('dealers.dat cannot be kept in this browser', error)}`);
       }
     }));
     return storage.queue;
   }
 
-  async function openStorage() {
+  // The stored file is read first: a file the page loads meanwhile waits.
+  function openStorage() {
+    storage.queue = storage.queue.then(readStorage);
+    return storage.queue;
+  }
+
+  async function readStorage() {
+    let problem = null;
     try {
       FS.mkdir(kStoreFolder);
       FS.mount(IDBFS, {}, kStoreFolder);
     } catch (error) {
-      storage.problem = String(error);
+      problem = error;
     }
     // The first visit starts with an empty dealer file, as a new game folder does.
     FS.writeFile(kDealerFile, new Uint8Array(0));
     storage.keptAs = signature();
-    if (!storage.problem) {
+    if (!problem) {
       try {
+        await openDatabase();
         await syncStore(true);
         keep(readStored());
       } catch (error) {
-        storage.problem = String(error);
+        problem = error;
       }
     }
-    if (storage.problem) {
-      err(`contraband: dealers.dat lasts only as long as this page: ${storage.problem}`);
+    if (problem) {
+      storage.problem = String(problem);
+      err(`contraband: ${storeProblem('dealers.dat lasts only as long as this page', problem)}`);
     }
     // Another tab's save shows here at once: a dealer made there logs in here.
     if (storage.channel) storage.channel.onmessage = () => synchronize();
@@ -284,11 +314,8 @@ Module.web = (() => {
       if (Module.onWait) Module.onWait(wait);
     },
     startTone(hertz, seconds) {
-      const at = now();
-      const start = Math.max(at, tones.endsAt);
-      const follows = start === tones.endsAt;
-      tones.endsAt = start + seconds;
-      play(hertz, start - at, seconds, follows);
+      tones.endsAt = Math.max(now(), tones.endsAt) + seconds;
+      play(hertz, seconds);
     },
     toneSecondsLeft() {
       return Math.max(0, tonesLeft() - kToneLeadSeconds);
@@ -348,6 +375,7 @@ Module.web = (() => {
     // Puts a dealer file from elsewhere in place of the page's and the
     // stored one.
     async replaceDealerFile(bytes) {
+      await storage.queue;
       FS.writeFile(kDealerFile, bytes);
       storage.replaced = true;
       await synchronize();

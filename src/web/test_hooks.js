@@ -6,7 +6,10 @@ Module.test = (() => {
   const kKept = 10000;
   const readings = [];
   const started = []; // [hertz, milliseconds] of each tone the game started
-  const played = []; // [start, stop] on the audio clock of each tone sent to the speakers
+  // [start, stop, handed] on the audio clock of each tone sent to the speakers,
+  // handed: the audio clock's reading the page scheduled it by
+  const played = [];
+  const states = []; // each state the audio context took, in order
   let context = null;
 
   const keepLast = (list, item) => {
@@ -30,20 +33,29 @@ Module.test = (() => {
     constructor(...options) {
       super(...options);
       context = this;
+      states.push(this.state);
+      this.addEventListener('statechange', () => states.push(this.state));
+    }
+
+    get currentTime() {
+      this.lastReading = super.currentTime;
+      return this.lastReading;
     }
   };
   const {start, stop} = OscillatorNode.prototype;
   OscillatorNode.prototype.start = function (when) {
     this.startsAt = when;
+    this.handedAt = this.context.lastReading;
     return start.call(this, when);
   };
   OscillatorNode.prototype.stop = function (when) {
-    keepLast(played, [this.startsAt, when]);
+    keepLast(played, [this.startsAt, when, this.handedAt]);
     return stop.call(this, when);
   };
 
   return {
     audioState: () => (context ? context.state : 'none'),
+    audioStates: () => states.slice(),
     tonesStarted: () => started.slice(),
     tonesPlayed: () => played.slice(),
     readingsTaken: () => readings.slice(),

@@ -42,7 +42,8 @@ TEST(Dump, StateAndDisplayAreWrittenUnderTheirNames) {
                         {{3000, 0.1 / 18.2}},
                         1.5,
                         "RICO",
-                        {"Miami", "say \"hi\""}};
+                        {"Miami", "say \"hi\""},
+                        "0 00000000000000ab\n"};
 
     const test::Json dump = test::Json::parse(dumpJson(g, run));
     EXPECT_EQ(dump["exit"].string(), "error");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/recording.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,8 @@ TEST(FilesWithoutEnd, AKeyScriptIsRefusedInOneLineWithStatus2) {
 
 TEST(FilesWithoutEnd, ARecordingIsRefusedInOneLineWithStatus2) {
     GameFolder folder;
-    for (const Unending& file : unendingFiles(folder.runFolder() / "files", 65u << 20)) {
+    for (const Unending& file :
+         unendingFiles(folder.runFolder() / "files", kRecordingFileKind.mostBytes + 1)) {
         SCOPED_TRACE(file.path);
         const ProgramRun run =
             runProgram(folder, "--headless --replay " + shellQuote(file.path), kBounded);

@@ -45,6 +45,8 @@ TEST(HeadlessRun, SameScriptAndClockGiveTheSameRun) {
     EXPECT_EQ(first.pixels, second.pixels);
     EXPECT_EQ(first.screen(), second.screen());
     EXPECT_EQ(first.dump["virtualMs"].number(), second.dump["virtualMs"].number());
+    EXPECT_FALSE(first.frameLog.empty());
+    EXPECT_EQ(first.frameLog, second.frameLog);
 }
 
 TEST(HeadlessRun, WrongCommandLineIsRefusedWithUsage) {
@@ -86,7 +88,7 @@ TEST(HeadlessRun, TheDumpNeverWritesThroughALink) {
     const std::filesystem::path run = folder.runFolder();
     std::filesystem::create_directories(run);
     folder.write("elsewhere", "not the game's");
-    for (const char* file : {"dump.json", "dump.png", "dump.pixels", "dump.palette"})
+    for (const char* file : {"dump.json", "dump.png", "dump.pixels", "dump.palette", "dump.frames"})
         std::filesystem::create_symlink(folder.path() / "elsewhere", run / file);
     const test::ProgramRun ran = test::runProgram(
         folder, "--headless --keys xx --dump " + test::shellQuote((run / "dump").string()));

@@ -58,6 +58,8 @@ TEST(Options, RecordAndReplayServeTheWindowAndHeadlessRuns) {
     ASSERT_TRUE(headless.options) << headless.error;
     EXPECT_EQ(headless.options->replayPath, "old.rec");
     EXPECT_EQ(headless.options->keys, Keys{'a'});
+    EXPECT_FALSE(headless.options->paced);
+    EXPECT_TRUE(parseOptions({"--headless", "--replay", "old.rec", "--paced"}).options->paced);
 }
 
 TEST(Options, BadCommandLinesAreRefusedWithAReason) {
@@ -70,6 +72,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {"--headless", "--keys", "@/nonexistent/script"},
         {"--replay"},
         {"--headless", "--record"},
+        {"--paced", "--replay", "old.rec"},
+        {"--headless", "--paced"},
         {"-x"},
         {"--window-scale", "0"},
         {"--window-scale", "11"},
@@ -139,11 +143,11 @@ TEST(Options, AnswersAndThePlayersSettings) {
 TEST(Options, HelpNamesEveryOptionAndWindowKey) {
     const std::string help = helpText();
     for (const char* word :
-         {"--help",         "--version",   "--fullscreen", "--windowed",  "--sound",
-          "--window-scale", "--volume",    "--mute",       "--scaling",   "--verbose",
-          "--headless",     "--keys",      "--clock",      "--dump",      "--record",
-          "--replay",       "Alt+Enter",   "Alt+M",        "F12",         "dealers.dat",
-          "settings.txt",   "Exit status", "--speech",     "--no-speech", "Alt+S"})
+         {"--help",   "--version",   "--fullscreen", "--windowed",  "--sound",    "--window-scale",
+          "--volume", "--mute",      "--scaling",    "--verbose",   "--headless", "--keys",
+          "--clock",  "--dump",      "--record",     "--replay",    "Alt+Enter",  "Alt+M",
+          "F12",      "dealers.dat", "settings.txt", "Exit status", "--speech",   "--no-speech",
+          "Alt+S",    "--paced"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

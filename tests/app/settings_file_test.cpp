@@ -67,23 +67,33 @@ TEST(SettingsFile, ABadLineIsNamedAndTheOthersApply) {
     }
 }
 
-// The game writes only the lines of what the player changed in the window;
-// every other line, the player's own, stays as it was.
+// The game changes only the values of what the player changed in the window,
+// on lines it understands, a comment after one included; every other line,
+// the player's own, stays byte for byte, one it does not understand even when
+// its setting changes (the new value then goes at the end, where it counts).
 TEST(SettingsFile, AChangeKeepsEveryOtherLine) {
     test::GameFolder folder;
     const std::string path = (folder.path() / kSettingsFileName).string();
     const std::string mine =
-        "# mine\r\nvolume = 101\r\ncolour = red\r\n  mute  =  no \r\nfuture-setting = 3";
+        "# mine\r\nvolume = 101\r\ncolour = red\r\n  mute  =  no # quiet please\r\n"
+        "mute = maybe # later\r\nfuture-setting = 3";
     folder.write(kSettingsFileName, mine);
+    EXPECT_EQ(readSettingsFile(path).warning,
+              path +
+                  ": ignored line 2 (volume takes a whole number from 0 to 100), line 3 (not "
+                  "a setting the game knows), line 5 (mute takes yes or no), line 6 (not a "
+                  "setting the game knows); the other lines apply");
     PlayerSettings after;
     after.mute = true;
     after.windowScale = 5;
+    after.volume = 30;
     ASSERT_EQ(keepSettingsChanges(path, PlayerSettings{}, after), std::nullopt);
     EXPECT_EQ(folder.read(kSettingsFileName),
-              "# mine\r\nvolume = 101\r\ncolour = red\r\nmute = yes\r\nfuture-setting = 3\n"
-              "window-scale = 5\n");
+              "# mine\r\nvolume = 101\r\ncolour = red\r\n  mute  =  yes # quiet please\r\n"
+              "mute = maybe # later\r\nfuture-setting = 3\nwindow-scale = 5\nvolume = 30\n");
+    EXPECT_EQ(readSettingsFile(path).settings, after);
     EXPECT_EQ(keepSettingsChanges(path, after, after), std::nullopt);
-    EXPECT_TRUE(folder.read(kSettingsFileName).ends_with("window-scale = 5\n"));
+    EXPECT_TRUE(folder.read(kSettingsFileName).ends_with("volume = 30\n"));
 }
 
 // Kept through a fresh scratch file: a leftover one, or a link planted in its

@@ -27,7 +27,7 @@ TEST(NewGame, StartsInMiamiWithAHundredDollarsAndKeepsWhatTheLoginSet) {
     st.rankLetter = "b";
     st.rankTitle = "title";
     st.prices.fill(-1);
-    g.console.setColor(3);
+    g.console.text.setColor(3);
 
     EXPECT_EQ(newGame(g), Next{Screen::CityScreen});
 

@@ -122,7 +122,7 @@ class SoakPlatform final : public Platform {
 
     // Mostly what the wait takes; now and then any key at all.
     void makeBurst() {
-        const KeyWait& wait = console_->declaredKeys();
+        const KeyWait& wait = console_->keyboard.declaredKeys();
         if (oneIn(8)) {
             pending_.push_back(anyKey());
             return;

@@ -2,6 +2,7 @@
 // started through its launcher as a player's desktop would, headless.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,29 @@ TEST_F(Installed, PicturesAreCopiedInPlaceOfLinksAndReadOnlyCopies) {
     EXPECT_FALSE(fs::exists(homeFolder.path() / "nowhere")) << "made through a dangling link";
     for (const auto& entry : fs::directory_iterator(gameFolder()))
         EXPECT_NE(entry.path().filename().string()[0], '.') << "a scratch file is left";
+}
+
+// A data file that is not a regular file (a pipe would hold the copy up for
+// ever) is left out and named in one line; the game starts all the same.
+TEST_F(Installed, DataFilesThatAreNotRegularFilesAreNamedAndNotCopied) {
+    ASSERT_TRUE(installed);
+    GameFolder data;
+    for (const char* name : {"about.plt", "keyboxes.txt", "descriptions.txt"}) {
+        data.remove(name);
+        ASSERT_EQ(::mkfifo((data.path() / name).c_str(), 0600), 0) << name;
+    }
+    const ProgramRun run =
+        launch("--headless --keys x",
+               "CONTRABAND_DATA_DIR=" + shellQuote(data.path().string()) + " timeout 60");
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText,
+              "contraband: not copied from " + data.path().string() +
+                  ", not regular files: about.plt keyboxes.txt descriptions.txt\n"
+                  "contraband: descriptions.txt: No such file or directory; the pictures are not "
+                  "described\n")
+        << "the launcher's line, then the game's on what it misses";
+    EXPECT_TRUE(fs::exists(gameFolder() / "about.000"));
+    EXPECT_FALSE(fs::exists(gameFolder() / "about.plt"));
 }
 
 // What the launcher cannot work with ends it at once, in one line, status 1.

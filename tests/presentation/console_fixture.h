@@ -17,7 +17,7 @@ struct ConsoleRig {
     explicit ConsoleRig(std::string_view keys = {})
         : platform(std::vector<std::uint8_t>(keys.begin(), keys.end()), 0),
           console(display, platform) {
-        console.setScreenMode(ScreenMode::Graphics320);
+        console.text.setScreenMode(ScreenMode::Graphics320);
     }
 
     // True when the cell holds `c` in `colour` on colour 0.

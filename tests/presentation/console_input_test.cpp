@@ -22,8 +22,8 @@ TEST(ConsoleInput, NumbersAreEchoedAndTheLineEnds) {
                  {"1e3\r", "Qty? 1e3", 1000}};
     for (const auto& c : cases) {
         ConsoleRig rig(c.keys);
-        rig.console.printText("Qty? ", false);
-        EXPECT_EQ(rig.console.inputNumber(), c.value) << c.keys;
+        rig.console.text.printText("Qty? ", false);
+        EXPECT_EQ(rig.console.keyboard.inputNumber(), c.value) << c.keys;
         EXPECT_EQ(rig.row(1), paddedRow(c.row));
         EXPECT_EQ(rig.cursor(), std::pair(2, 1));
     }
@@ -31,8 +31,8 @@ TEST(ConsoleInput, NumbersAreEchoedAndTheLineEnds) {
 
 TEST(ConsoleInput, ABadLineIsAnsweredAndReadAgainWithoutThePrompt) {
     ConsoleRig rig("12abc\r3,4\r42\r");
-    rig.console.printText("How many? ", false);
-    EXPECT_EQ(rig.console.inputNumber(), 42);
+    rig.console.text.printText("How many? ", false);
+    EXPECT_EQ(rig.console.keyboard.inputNumber(), 42);
     // Each report stands after an empty row; the new reading starts right under it.
     EXPECT_EQ(rig.row(1), paddedRow("How many? 12abc"));
     EXPECT_EQ(rig.row(2), paddedRow(""));
@@ -46,7 +46,7 @@ TEST(ConsoleInput, ABadLineIsAnsweredAndReadAgainWithoutThePrompt) {
 
 TEST(ConsoleInput, ANumberBeyondSinglePrecisionOverflows) {
     ConsoleRig rig("1e39\r2\r");
-    EXPECT_EQ(rig.console.inputNumber(), 2);
+    EXPECT_EQ(rig.console.keyboard.inputNumber(), 2);
     EXPECT_EQ(rig.row(2), paddedRow(""));
     EXPECT_EQ(rig.row(3), paddedRow("Overflow"));
     EXPECT_EQ(rig.row(4), paddedRow("Redo from start"));
@@ -63,10 +63,10 @@ TEST(ConsoleInput, TextItems) {
                  {"Smith, John\rSmith\r", "Smith"}};
     for (const auto& c : cases) {
         ConsoleRig rig(c.keys);
-        EXPECT_EQ(rig.console.inputText(), c.text) << c.keys;
+        EXPECT_EQ(rig.console.keyboard.inputText(), c.text) << c.keys;
     }
     ConsoleRig rig("Smith, John\rSmith\r");
-    rig.console.inputText();
+    rig.console.keyboard.inputText();
     EXPECT_EQ(rig.row(3), paddedRow("Redo from start"));
 }
 
@@ -74,9 +74,9 @@ TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
     // The prompt fills 38 columns, so "abc" wraps after "ab"; on row 24 the wrap scrolls.
     for (const int promptRow : {1, 24}) {
         ConsoleRig rig("abc\b\b\bxy\r");
-        rig.console.locate(promptRow, 1);
-        rig.console.printText(std::string(38, 'p'), false);
-        EXPECT_EQ(rig.console.inputText(), "xy");
+        rig.console.text.locate(promptRow, 1);
+        rig.console.text.printText(std::string(38, 'p'), false);
+        EXPECT_EQ(rig.console.keyboard.inputText(), "xy");
         const int lineRow = promptRow == 24 ? 23 : promptRow;
         EXPECT_EQ(rig.row(lineRow), paddedRow(std::string(38, 'p') + "xy")) << promptRow;
         EXPECT_EQ(rig.row(lineRow + 1), paddedRow("")) << promptRow;
@@ -86,14 +86,14 @@ TEST(ConsoleInput, BackspaceRemovesAndBlanksAcrossAWrappedRow) {
 
 TEST(ConsoleInput, BackspaceOnAnEmptyLineAndKeysWithoutACharacterAreIgnored) {
     ConsoleRig rig("\b\b\0Ka\tb\x1b\xe9\r"s);
-    rig.console.printText("> ", false);
-    EXPECT_EQ(rig.console.inputText(), "ab");
+    rig.console.text.printText("> ", false);
+    EXPECT_EQ(rig.console.keyboard.inputText(), "ab");
     EXPECT_EQ(rig.row(1), paddedRow("> ab"));
 }
 
 TEST(ConsoleInput, TheLineHoldsAtMost255CharactersAndRingsTheBell) {
     ConsoleRig rig(std::string(255, '9') + "12\r");
-    EXPECT_EQ(rig.console.inputText(), std::string(255, '9'));
+    EXPECT_EQ(rig.console.keyboard.inputText(), std::string(255, '9'));
     EXPECT_EQ(rig.platform.tones().size(), 2u);
 }
 
@@ -133,10 +133,10 @@ TEST(ConsoleInput, TheCursorCellIsInvertedOnlyWhileWaiting) {
     SlowTyping typing("ab\r");
     Display display;
     Console console(display, typing);
-    console.setScreenMode(ScreenMode::Graphics320);
-    console.setColor(12);
-    console.locate(4, 10);
-    EXPECT_EQ(console.inputText(), "ab");
+    console.text.setScreenMode(ScreenMode::Graphics320);
+    console.text.setColor(12);
+    console.text.locate(4, 10);
+    EXPECT_EQ(console.keyboard.inputText(), "ab");
 
     // One frame shown while waiting for each key, the cursor one cell further each time.
     ASSERT_EQ(typing.frames.size(), 3u);

@@ -12,44 +12,44 @@ using namespace std::string_literals;
 
 TEST(ConsoleKeys, ReadKeyGivesSingleCharactersAndAnArrowAsTwoKeys) {
     ConsoleRig rig("a\0H"s);
-    EXPECT_EQ(rig.console.readKey({}), "a");
-    EXPECT_EQ(rig.console.readKey({}), "\0"s);
-    EXPECT_EQ(rig.console.readKey({}), "H");
+    EXPECT_EQ(rig.console.keyboard.readKey({}), "a");
+    EXPECT_EQ(rig.console.keyboard.readKey({}), "\0"s);
+    EXPECT_EQ(rig.console.keyboard.readKey({}), "H");
 }
 
 TEST(ConsoleKeys, PollKeyReturnsAtOnceAndKeepsAnArrowWhole) {
     ConsoleRig rig("\0Kq"s);
-    EXPECT_EQ(rig.console.pollKey(), "\0K"s);
-    EXPECT_EQ(rig.console.pollKey(), "q");
+    EXPECT_EQ(rig.console.keyboard.pollKey(), "\0K"s);
+    EXPECT_EQ(rig.console.keyboard.pollKey(), "q");
     EXPECT_EQ(rig.platform.virtualSeconds(), 0);
 }
 
 TEST(ConsoleKeys, WaitKeyTakesAQueuedKeyAtOnce) {
     ConsoleRig rig("\0Pz"s);
-    rig.console.waitKey();
+    rig.console.keyboard.waitKey();
     EXPECT_EQ(rig.platform.virtualSeconds(), 0);
-    EXPECT_EQ(rig.console.readKey({}), "z");  // the whole arrow key was thrown away
+    EXPECT_EQ(rig.console.keyboard.readKey({}), "z");  // the whole arrow key was thrown away
 }
 
 TEST(ConsoleKeys, WaitingWithNoKeyLeftEndsTheScriptedRun) {
     ConsoleRig rig;
     try {
-        rig.console.readKey({});
+        rig.console.keyboard.readKey({});
         FAIL() << "readKey returned without a key";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.ending.kind, Ending::Kind::KeysExhausted);
         EXPECT_EQ(end.ending.status, 0);
     }
-    EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
-    EXPECT_THROW(rig.console.pollKey(), ProgramEnd);
+    EXPECT_THROW(rig.console.keyboard.waitKey(), ProgramEnd);
+    EXPECT_THROW(rig.console.keyboard.pollKey(), ProgramEnd);
 }
 
 TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
     ConsoleRig rig("x");
-    rig.console.locate(3, 1);
+    rig.console.text.locate(3, 1);
     testing::internal::CaptureStderr();
     try {
-        rig.console.stopWithError("File not found", "cannot read main.000: it is a folder");
+        stopWithError(rig.console, "File not found", "cannot read main.000: it is a folder");
         FAIL() << "stopWithError returned";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.ending.kind, Ending::Kind::Error);
@@ -67,7 +67,7 @@ TEST(ConsoleError, StopWithErrorReportsAndEndsWithAFailure) {
 TEST(ConsoleError, StopWithErrorDoesNotWaitWhenTheScriptIsUsedUp) {
     ConsoleRig rig;
     testing::internal::CaptureStderr();
-    EXPECT_THROW(rig.console.stopWithError("File not found"), ProgramEnd);
+    EXPECT_THROW(stopWithError(rig.console, "File not found"), ProgramEnd);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "contraband: File not found\n");
 }
 

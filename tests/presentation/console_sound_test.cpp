@@ -8,7 +8,7 @@ namespace {
 
 TEST(ConsoleSound, EachToneWaitsForTheOneBeforeButNotForItself) {
     ConsoleRig rig;
-    rig.console.marketBeep();
+    rig.console.tones.marketBeep();
     const std::vector<Tone>& tones = rig.platform.tones();
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_EQ(tones[0].hertz, 5000);
@@ -19,23 +19,23 @@ TEST(ConsoleSound, EachToneWaitsForTheOneBeforeButNotForItself) {
     EXPECT_NEAR(rig.platform.virtualSeconds(), 0.1 / 18.2, 1e-9);
     EXPECT_GT(rig.platform.toneSecondsLeft(), 0.02);
 
-    rig.console.menuBeep();
+    rig.console.tones.menuBeep();
     EXPECT_EQ(tones.back().hertz, 3000);
     EXPECT_NEAR(rig.platform.virtualSeconds(), 0.6 / 18.2, 1e-9);
 }
 
 TEST(ConsoleSound, AToneOfNoLengthStartsNothing) {
     ConsoleRig rig;
-    rig.console.sound(440, 0);
+    rig.console.tones.sound(440, 0);
     EXPECT_TRUE(rig.platform.tones().empty());
 }
 
 TEST(ConsoleSound, PlayTuneReturnsWhenTheTuneHasEndedAndKeepsItsOctave) {
     ConsoleRig rig;
-    rig.console.playTune("c2");
+    rig.console.tones.playTune("c2");
     EXPECT_NEAR(rig.platform.virtualSeconds(), 1.0, 1e-9);
-    rig.console.playTune("o0c1");
-    rig.console.playTune("c2");
+    rig.console.tones.playTune("o0c1");
+    rig.console.tones.playTune("c2");
     const std::vector<Tone>& tones = rig.platform.tones();
     ASSERT_EQ(tones.size(), 6u);
     EXPECT_EQ(tones[0].hertz, 1047);
@@ -46,9 +46,9 @@ TEST(ConsoleSound, PlayTuneReturnsWhenTheTuneHasEndedAndKeepsItsOctave) {
 
 TEST(ConsolePause, RoundsAreMeasuredOnTheClock) {
     ConsoleRig rig;
-    rig.console.pause(4000);
+    rig.console.tones.pause(4000);
     EXPECT_NEAR(rig.platform.virtualSeconds(), 4000 * kPauseRoundSeconds, 1e-9);
-    rig.console.pause(0);
+    rig.console.tones.pause(0);
     EXPECT_NEAR(rig.platform.virtualSeconds(), 4000 * kPauseRoundSeconds, 1e-9);
 }
 
@@ -68,15 +68,15 @@ TEST(ConsolePause, PausesInARowKeepTheirLengthWhenFramesAreSlowToShow) {
     Display display;
     Console console(display, slow);
     // The fade's 33 steps: each frame takes longer than a step.
-    for (int step = 0; step < 33; ++step) console.pause(110);
+    for (int step = 0; step < 33; ++step) console.tones.pause(110);
     EXPECT_NEAR(clock.virtualSeconds(), 33 * 110 * kPauseRoundSeconds, 0.02 + 1e-9);
 
     // After any other wait, a pause counts from its own start again.
     slow.frameSeconds = 0;
-    console.sound(3000, 0.1);
-    console.waitForTones();
+    console.tones.sound(3000, 0.1);
+    console.tones.waitForTones();
     const double before = clock.virtualSeconds();
-    console.pause(110);
+    console.tones.pause(110);
     EXPECT_NEAR(clock.virtualSeconds() - before, 110 * kPauseRoundSeconds, 1e-9);
 }
 

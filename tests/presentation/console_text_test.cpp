@@ -11,9 +11,9 @@ TEST(ConsoleMode, Graphics320StartsCleanWithTheDefaultColours) {
     ConsoleRig rig;
     rig.display.pixels.fill(9);
     rig.display.colourTable[3] = {1, 2, 3};
-    rig.console.setTextWindow(5, 10);
-    rig.console.setColor(4);
-    rig.console.setScreenMode(ScreenMode::Graphics320);
+    rig.console.text.setTextWindow(5, 10);
+    rig.console.text.setColor(4);
+    rig.console.text.setScreenMode(ScreenMode::Graphics320);
     EXPECT_EQ(rig.pixelAt(100, 100), 0);
     EXPECT_EQ(rig.display.colourTable, defaultColourTable());
     EXPECT_EQ(rig.display.textColour, 15);
@@ -24,17 +24,17 @@ TEST(ConsoleMode, Graphics320StartsCleanWithTheDefaultColours) {
 
 TEST(ConsoleMode, TextModeTakesTheColumnsOfTheModeBefore) {
     ConsoleRig rig;
-    rig.console.setScreenMode(ScreenMode::Text);
+    rig.console.text.setScreenMode(ScreenMode::Text);
     EXPECT_EQ(rig.display.textColumns, 40);
-    rig.console.setScreenMode(ScreenMode::Graphics640);
-    rig.console.setScreenMode(ScreenMode::Text);
+    rig.console.text.setScreenMode(ScreenMode::Graphics640);
+    rig.console.text.setScreenMode(ScreenMode::Text);
     EXPECT_EQ(rig.display.textColumns, 80);
     EXPECT_EQ(rig.display.textScreen[0], ' ');
     EXPECT_EQ(rig.display.textScreen[1], 7);
 
     // Text written in the text mode lands in its cells, 80 to a row.
-    rig.console.locate(3, 79);
-    rig.console.printText("ERROR IN FILE!!!", true);
+    rig.console.text.locate(3, 79);
+    rig.console.text.printText("ERROR IN FILE!!!", true);
     EXPECT_EQ(rig.display.textScreen[(3 * 80) * 2], 'E');
     EXPECT_EQ(rig.display.textScreen[(3 * 80 + 15) * 2], '!');
     EXPECT_EQ(rig.display.textScreen[(3 * 80 + 15) * 2 + 1], 7);
@@ -44,9 +44,9 @@ TEST(ConsoleMode, TextModeTakesTheColumnsOfTheModeBefore) {
 TEST(ConsoleText, CharactersFillTheirWholeCell) {
     ConsoleRig rig;
     rig.display.pixels.fill(200);
-    rig.console.setColor(33);
-    rig.console.locate(3, 5);
-    rig.console.printText("Hi", false);
+    rig.console.text.setColor(33);
+    rig.console.text.locate(3, 5);
+    rig.console.text.printText("Hi", false);
     EXPECT_TRUE(rig.cellIs(3, 5, 'H', 33));
     EXPECT_TRUE(rig.cellIs(3, 6, 'i', 33));
     EXPECT_EQ(rig.pixelAt(4 * 8 - 1, 2 * 8), 200);  // the picture beside the text stays
@@ -77,8 +77,8 @@ TEST(ConsoleText, FitRuleAndTheFortyFirstColumn) {
     };
     for (const Case& c : cases) {
         ConsoleRig rig;
-        rig.console.locate(5, c.column);
-        rig.console.printText(c.text, c.endLine);
+        rig.console.text.locate(5, c.column);
+        rig.console.text.printText(c.text, c.endLine);
         if (!c.text.empty()) {
             EXPECT_TRUE(rig.cellIs(c.itemStart.first, c.itemStart.second, c.text[0], 15)) << c.text;
         }
@@ -88,9 +88,9 @@ TEST(ConsoleText, FitRuleAndTheFortyFirstColumn) {
 
 TEST(ConsoleText, TheLongBuyPromptWrapsAfterFortyCharacters) {
     ConsoleRig rig;
-    rig.console.setTextWindow(21, 24);
-    rig.console.locate(23, 1);
-    rig.console.printText("How many batch of 100 acids ya wanna buy? ", false);
+    rig.console.text.setTextWindow(21, 24);
+    rig.console.text.locate(23, 1);
+    rig.console.text.printText("How many batch of 100 acids ya wanna buy? ", false);
     EXPECT_EQ(rig.row(23), paddedRow("How many batch of 100 acids ya wanna buy"));
     EXPECT_EQ(rig.row(24), paddedRow("?"));
     EXPECT_EQ(rig.cursor(), std::pair(24, 3));
@@ -98,10 +98,10 @@ TEST(ConsoleText, TheLongBuyPromptWrapsAfterFortyCharacters) {
 
 TEST(ConsoleText, NumbersCarryTheirSignAndTrailingBlank) {
     ConsoleRig rig;
-    rig.console.printText("$", false);
-    rig.console.printNumber(std::int32_t{100}, false);
-    rig.console.printNumber(-3.0f, false);
-    rig.console.printNumber(0.5f, true);
+    rig.console.text.printText("$", false);
+    rig.console.text.printNumber(std::int32_t{100}, false);
+    rig.console.text.printNumber(-3.0f, false);
+    rig.console.text.printNumber(0.5f, true);
     EXPECT_EQ(rig.row(1), paddedRow("$ 100 -3  .5"));
     EXPECT_EQ(rig.cursor(), std::pair(2, 1));
 }
@@ -111,9 +111,9 @@ TEST(ConsoleText, ALineEndOnTheBottomRowScrollsOnlyTheWindow) {
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             rig.display.pixel(x, y) = static_cast<std::uint8_t>(y);
-    rig.console.setTextWindow(21, 24);
-    rig.console.locate(24, 1);
-    rig.console.printText("last", true);
+    rig.console.text.setTextWindow(21, 24);
+    rig.console.text.locate(24, 1);
+    rig.console.text.printText("last", true);
 
     EXPECT_EQ(rig.cursor(), std::pair(24, 1));
     EXPECT_EQ(rig.pixelAt(7, 159), 159);    // above the window
@@ -127,14 +127,14 @@ TEST(ConsoleText, ALineEndOnTheBottomRowScrollsOnlyTheWindow) {
 TEST(ConsoleText, ScrollingFromRowTwentyFiveAndInAOneRowWindow) {
     ConsoleRig rig;
     rig.display.pixels.fill(5);
-    rig.console.locate(25, 1);
-    rig.console.lineEnd();  // below the window: the window 1..24 scrolls
+    rig.console.text.locate(25, 1);
+    rig.console.text.lineEnd();  // below the window: the window 1..24 scrolls
     EXPECT_EQ(rig.cursor(), std::pair(24, 1));
     EXPECT_EQ(rig.pixelAt(0, 24 * 8 - 1), 0);
     EXPECT_EQ(rig.pixelAt(0, 24 * 8), 5);
 
-    rig.console.setTextWindow(3, 3);
-    rig.console.printText("one", true);
+    rig.console.text.setTextWindow(3, 3);
+    rig.console.text.printText("one", true);
     EXPECT_EQ(rig.row(3), paddedRow(""));
     EXPECT_EQ(rig.pixelAt(0, 2 * 8 - 1), 5);
     EXPECT_EQ(rig.cursor(), std::pair(3, 1));
@@ -143,17 +143,17 @@ TEST(ConsoleText, ScrollingFromRowTwentyFiveAndInAOneRowWindow) {
 TEST(ConsoleText, ClearingTheWindowAndTheScreen) {
     ConsoleRig rig;
     rig.display.pixels.fill(7);
-    rig.console.setTextWindow(21, 24);
-    rig.console.locate(22, 9);
-    rig.console.clearTextWindow();
+    rig.console.text.setTextWindow(21, 24);
+    rig.console.text.locate(22, 9);
+    rig.console.text.clearTextWindow();
     EXPECT_EQ(rig.pixelAt(319, 159), 7);
     EXPECT_EQ(rig.pixelAt(0, 160), 0);
     EXPECT_EQ(rig.pixelAt(319, 191), 0);
     EXPECT_EQ(rig.pixelAt(0, 192), 7);
     EXPECT_EQ(rig.cursor(), std::pair(21, 1));
 
-    rig.console.locate(2, 2);
-    rig.console.clearScreen();
+    rig.console.text.locate(2, 2);
+    rig.console.text.clearScreen();
     EXPECT_EQ(rig.pixelAt(0, 0), 0);
     EXPECT_EQ(rig.pixelAt(0, 199), 0);
     EXPECT_EQ(rig.cursor(), std::pair(21, 1));
@@ -166,7 +166,7 @@ TEST(ConsoleText, CenteredTextStartsAtItsColumn) {
     } cases[] = {{8, 17}, {9, 16}, {1, 20}, {40, 1}, {41, 1}, {60, 1}};
     for (const auto& c : cases) {
         ConsoleRig rig;
-        rig.console.printCentered(std::string(c.length, 'm'), 8);
+        rig.console.text.printCentered(std::string(c.length, 'm'), 8);
         EXPECT_EQ(rig.row(8), paddedRow(std::string(std::size_t(c.column - 1), ' ') +
                                         std::string(std::min<std::size_t>(c.length, 40), 'm')))
             << c.length;
@@ -177,7 +177,7 @@ TEST(ConsoleText, CenteredTextStartsAtItsColumn) {
 TEST(ConsoleColours, RestoringTheDefaultColourTable) {
     ConsoleRig rig;
     rig.display.colourTable.fill({});
-    rig.console.restoreDefaultPalette();
+    rig.console.text.restoreDefaultPalette();
     EXPECT_EQ(rig.display.colourTable, defaultColourTable());
 }
 

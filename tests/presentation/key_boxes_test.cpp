@@ -50,13 +50,13 @@ TEST(KeyBoxes, AWaitIsOfferedOnlyTheBoxesOfItsKeysAndAnyKeyWaitsNone) {
     rig.display.keyBoxes = {{'t', 0, 0, 9, 9}, {'a', 20, 0, 29, 9}, {'q', 40, 0, 49, 9}};
     constexpr DeclaredKey keys[] = {{"a", "Miami"}, {"q", "Quit"}};
     // No key can come: the wait ends the run and its declaration stays for a look.
-    EXPECT_THROW(rig.console.readKey(keys), ProgramEnd);
-    const KeyWait& wait = rig.console.declaredKeys();
+    EXPECT_THROW(rig.console.keyboard.readKey(keys), ProgramEnd);
+    const KeyWait& wait = rig.console.keyboard.declaredKeys();
     EXPECT_EQ(std::vector<KeyBox>(wait.boxes.begin(), wait.boxes.end()),
               (std::vector<KeyBox>{{'a', 20, 0, 29, 9}, {'q', 40, 0, 49, 9}}));
-    EXPECT_THROW(rig.console.waitKey(), ProgramEnd);
-    EXPECT_TRUE(rig.console.declaredKeys().boxes.empty());
-    rig.console.clearScreen();
+    EXPECT_THROW(rig.console.keyboard.waitKey(), ProgramEnd);
+    EXPECT_TRUE(rig.console.keyboard.declaredKeys().boxes.empty());
+    rig.console.text.clearScreen();
     EXPECT_TRUE(rig.display.keyBoxes.empty()) << "a cleared screen shows no boxes";
 }
 

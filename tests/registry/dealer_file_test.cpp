@@ -89,8 +89,8 @@ TEST(RewriteDealerFile, AFailedSaveSaysSoAndWaitsForAKey) {
             game.folder.remove("dealers.dat");
             std::filesystem::create_directory("dealers.dat");
         }
-        game.g.console.setTextWindow(1, 25);
-        game.g.console.printText("Saving your dealer...", true);
+        game.g.console.text.setTextWindow(1, 25);
+        game.g.console.text.printText("Saving your dealer...", true);
         RenameFails renameFails;
         testing::internal::CaptureStderr();
         EXPECT_TRUE(game.runUntilKeysRunOut(

@@ -172,10 +172,17 @@ class SlowWrites final : public FileOps {
 [[noreturn]] void saveForever(std::size_t chunk) {
     SlowWrites ops(chunk);
     for (;;) {
-        const DealerFileSave save = saveOnTopOfDealerFile(ops, [] {
-            const auto next = std::int32_t(recordsOf(test::fileBytes("dealers.dat")).size() + 1);
-            return formatDealerRecord("D", kCode, next);
-        });
+        const DealerFileSave save = saveOnTopOfDealerFile(
+            ops,
+            [] {
+                const auto next =
+                    std::int32_t(recordsOf(test::fileBytes("dealers.dat")).size() + 1);
+                return formatDealerRecord("D", kCode, next);
+            },
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return true;
+            });
         if (save.missing || save.failure) _exit(2);
     }
 }

@@ -3,6 +3,8 @@
 // a recording that no longer fits the game still plays to its end.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,6 +97,32 @@ TEST(RecordedRun, AReplayLeavesNoFolderBehindAndAnOldRecordingPlaysInPlace) {
     EXPECT_EQ(folder.read("dealers.dat").size(), 67u) << "the old recording's dealer is saved";
 }
 
+// A replay killed outright leaves its folder; the next start removes it, but
+// never the folder of a replay still playing, nor what is not a replay's folder.
+TEST(RecordedRun, TheNextStartRemovesTheFoldersOfReplaysKilledOutright) {
+    GameFolder folder;
+    const fs::path temporary = folder.runFolder() / "tmp";
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string killed = "contraband-replay-" + std::to_string(gone) + "-a1b2c3";
+    const std::string playing = "contraband-replay-" + std::to_string(getpid()) + "-d4e5f6";
+    const std::string linked = "contraband-replay-" + std::to_string(gone) + "-g7h8i9";
+    for (const std::string& name : {killed, playing, std::string("contraband-replay-j0k1l2")}) {
+        fs::create_directories(temporary / name);
+        std::ofstream(temporary / name / "dealers.dat") << "BOB";
+    }
+    fs::create_directory_symlink(folder.runFolder(), temporary / linked);
+    const ProgramRun run =
+        runProgram(folder, "--headless --keys x", "TMPDIR=" + shellQuote(temporary.string()));
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_FALSE(fs::exists(temporary / killed));
+    EXPECT_TRUE(fs::exists(temporary / playing / "dealers.dat"));
+    EXPECT_TRUE(fs::exists(temporary / "contraband-replay-j0k1l2" / "dealers.dat"));
+    EXPECT_TRUE(fs::is_symlink(temporary / linked));
+}
+
 TEST(RecordedRun, AKeyScriptGoesOnWhereTheReplaysKeysEnd) {
     GameFolder folder;
     fs::create_directories(folder.runFolder());
@@ -119,7 +147,13 @@ TEST(RecordedRun, AReplayThatCannotServeIsRefusedInOneLineBeforeTheGameStarts) {
          "contraband: cannot read the recording none.rec: No such file or directory\n"},
         {"--record .", 2, "contraband: will not record over .: it is a folder\n"},
         {"--record dealers.dat", 2,
-         "contraband: will not record over dealers.dat: it is not a recording\n"},
+         "contraband: will not record over dealers.dat: it is one of the game's own files\n"},
+        {"--record ./dealers.dat.lock", 2,
+         "contraband: will not record over ./dealers.dat.lock: it is one of the game's own "
+         "files\n"},
+        {"--record ../game/settings.txt", 2,
+         "contraband: will not record over ../game/settings.txt: it is one of the game's own "
+         "files\n"},
         {"--replay bad.rec --record dealers.dat", 2, "contraband: bad.rec:4: a key is a byte"},
         {"--record none/x.rec", 1,
          "contraband: cannot write the recording none/x.rec: No such file or directory\n"},
@@ -132,8 +166,45 @@ TEST(RecordedRun, AReplayThatCannotServeIsRefusedInOneLineBeforeTheGameStarts) {
                 << mode << c.arguments << ": " << refusal.stderrText;
             EXPECT_EQ(std::count(refusal.stderrText.begin(), refusal.stderrText.end(), '\n'), 1);
             EXPECT_EQ(folder.read("dealers.dat"), dealers) << mode << c.arguments;
+            EXPECT_FALSE(folder.exists("dealers.dat.lock") || folder.exists("settings.txt"))
+                << mode << c.arguments << ": a recording among the game's files";
         }
     }
+}
+
+// What --record writes, --replay reads. A dealer file whose bytes each take
+// four characters in a recording ("\xE9") makes a recording larger than the
+// dealer file may be, and it replays; one that would leave the recording no
+// room for the game's keys is refused before the game starts.
+TEST(RecordedRun, WhatIsRecordedReplaysWhateverTheDealerFileTakes) {
+    GameFolder folder;
+    std::string line(62, '\xE9');
+    line += "\r\n";
+    std::string dealers;
+    while (dealers.size() < (std::size_t(17) << 20)) dealers += line;
+    folder.write("dealers.dat", dealers);
+    const fs::path recording = folder.runFolder() / "big.rec";
+    fs::create_directories(folder.runFolder());
+    const RunResult recorded =
+        runHeadless(folder, "--keys xx --clock 0 --record " + shellQuote(recording.string()));
+    ASSERT_EQ(recorded.status, 0) << recorded.stderrText;
+    ASSERT_GT(fs::file_size(recording), std::size_t(64) << 20);
+    const RunResult replayed = runHeadless(folder, "--replay " + shellQuote(recording.string()));
+    EXPECT_EQ(replayed.status, 0) << replayed.stderrText;
+    EXPECT_EQ(replayed.state()["pictureName"].string(), "main");
+    EXPECT_TRUE(replayed.dealerFile == dealers) << "the replay's dealer file";
+
+    folder.write("dealers.dat", std::string(std::size_t(21) << 20, '\n'));
+    fs::remove(recording);
+    const Refusal refusal =
+        runRefused(folder, "--headless --keys xx --record " + shellQuote(recording.string()));
+    EXPECT_EQ(refusal.status, 1);
+    EXPECT_TRUE(
+        refusal.stderrText.starts_with("contraband: cannot record: the dealer file would "
+                                       "take 2"))
+        << refusal.stderrText;
+    EXPECT_EQ(std::count(refusal.stderrText.begin(), refusal.stderrText.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(recording));
 }
 
 // A recording the disk cannot hold whole ends the run with status 1, once the
@@ -175,6 +246,35 @@ TEST(RecordedRun, ARecordingThatNoLongerFitsTheGamePlaysToItsEnd) {
         EXPECT_EQ(run.exit(), "keys-exhausted") << c.why;
         EXPECT_EQ(run.state()["pictureName"].string(), c.pictureName) << c.why;
     }
+}
+
+// Paced, a headless replay waits on its virtual clock for each key's moment,
+// as the player did: every screen a key was waited for is shown, and the run
+// ends as the replay at once does.
+TEST(RecordedRun, APacedReplayShowsEveryScreenAKeyWasWaitedForAndEndsTheSame) {
+    GameFolder folder;
+    const auto keys = parseKeyScript(kFirstGame + "dqtb");
+    ASSERT_TRUE(keys);
+    std::string recording = kHeader1;
+    for (std::size_t i = 0; i < keys->size(); ++i)
+        recording += recordingKeyLine(double(i + 1), (*keys)[i]) + "\n";
+    for (int i = 0; i < 60; ++i) recording += recordingTimeLine(0, 40000 + i) + "\n";
+    folder.write("paced.rec", recording);
+    const RunResult atOnce = runHeadless(folder, "--replay paced.rec --clock 40000");
+    folder.write("dealers.dat", "");
+    const RunResult paced = runHeadless(folder, "--replay paced.rec --paced --clock 40000");
+    ASSERT_EQ(paced.status, 0) << paced.stderrText;
+    EXPECT_EQ(paced.state()["cityPicture"].string(), "tokyo");
+    EXPECT_TRUE(paced.pixels == atOnce.pixels);
+    EXPECT_EQ(paced.dealerFile, atOnce.dealerFile);
+    EXPECT_GE(paced.dump["virtualMs"].number(), 1000.0 * double(keys->size()));
+    const auto lines = [](const std::string& log) {
+        return std::count(log.begin(), log.end(), '\n');
+    };
+    // The login's lines, the new dealer's question, Miami, the market, Miami
+    // again and the travel panel were shown only when paced.
+    EXPECT_GE(lines(paced.frameLog), lines(atOnce.frameLog) + 6) << atOnce.frameLog << "\npaced:\n"
+                                                                 << paced.frameLog;
 }
 
 }  // namespace

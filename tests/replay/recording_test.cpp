@@ -80,8 +80,8 @@ TEST(Recording, CarriesTheDealerFileItBeganWithByteForByte) {
 }
 
 TEST(Recording, IsKnownByItsFirstLine) {
-    EXPECT_TRUE(looksLikeRecording(""));
-    EXPECT_TRUE(looksLikeRecording("\n  \n"));
+    EXPECT_FALSE(looksLikeRecording("")) << "an empty file may be anything's";
+    EXPECT_FALSE(looksLikeRecording("\n  \n"));
     EXPECT_TRUE(looksLikeRecording("# mine\n\ncontraband-recording 2\nkey 0 1\n"));
     EXPECT_TRUE(looksLikeRecording(kHeader));
     EXPECT_FALSE(looksLikeRecording("BOB       abcdef 100\r\n"));
@@ -142,7 +142,8 @@ TEST(Recording, AFileThatCannotBeReadIsNamed) {
 TEST(Recorder, WritesEachEventAtOnceAndItReadsBackExactly) {
     GameFolder folder;
     const std::string path = (folder.path() / "r.txt").string();
-    RecordingFile::Created created = RecordingFile::create(path, recordingPreamble("BOB\r\n"));
+    RecordingFile::Created created =
+        RecordingFile::create(path, recordingPreamble("BOB\r\n"), folder.path());
     ASSERT_TRUE(created.file) << created.error;
     auto fake = std::make_unique<FakePlatform>();
     FakePlatform& backend = *fake;
@@ -186,7 +187,8 @@ TEST(Recorder, NeverWritesOverWhatIsNotARecordingNorThroughALink) {
         std::string error;                          // "": recorded over
     } cases[] = {
         {"nothing there", [](const fs::path&) {}, ""},
-        {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, ""},
+        {"an empty file", [](const fs::path& p) { std::ofstream{p}; },
+         "it is empty, not a recording"},
         {"a recording", [](const fs::path& p) { std::ofstream{p} << "# old\n"
                                                                  << kHeader; }, ""},
         {"a dealer file", [&](const fs::path& p) { std::ofstream{p} << dealers; },
@@ -209,7 +211,7 @@ TEST(Recorder, NeverWritesOverWhatIsNotARecordingNorThroughALink) {
         const std::vector<fs::path> before = folderListing(folder.path());
         const std::string bytesBefore = fs::is_regular_file(path) ? fileBytes(path) : "";
         RecordingFile::Created created =
-            RecordingFile::create(path.string(), recordingPreamble({}));
+            RecordingFile::create(path.string(), recordingPreamble({}), folder.path());
         if (c.error.empty()) {
             ASSERT_TRUE(created.file) << created.error;
             created.file->writeLine(recordingKeyLine(0.5, 'x'));
@@ -234,10 +236,73 @@ TEST(Recorder, NeverWritesOverWhatIsNotARecordingNorThroughALink) {
     }
 }
 
+// The game's own names are refused whatever they hold, even nothing, however
+// the path names them: an empty dealers.dat is what the launcher makes.
+TEST(Recorder, NeverRecordsOverAFileOfTheGameWhateverItHolds) {
+    GameFolder folder;
+    folder.write("dealers.dat.lock", "");
+    folder.remove("settings.txt");
+    fs::create_directories(folder.path() / "screenshots");
+    const fs::path elsewhere = folder.runFolder() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(folder.path(), elsewhere / "game");
+    const fs::path inside = folder.path() / "inside";
+    fs::create_directories(inside);
+    const InGameFolder there(folder);
+    fs::current_path(inside);
+    for (const std::string_view name :
+         {"dealers.dat", "../dealers.dat", "./../dealers.dat/",
+          "../../run/elsewhere/game/dealers.dat", "../dealers.dat.lock", "../temp.dat",
+          "../settings.txt", "../settings.txt.new", "../keyboxes.txt", "../descriptions.txt",
+          "../misc.000", "../miami.plt", "../new.000", "../.misc.000.4242", "../screenshots",
+          "../screenshots/bug.rec", "../DEALERS.DAT"}) {
+        const fs::path path = name == "dealers.dat" ? folder.path() / name : fs::path(name);
+        const std::vector<fs::path> before = folderListing(folder.path());
+        const RecordingFile::Created created =
+            RecordingFile::create(path.string(), recordingPreamble({}), folder.path());
+        EXPECT_FALSE(created.file) << name;
+        EXPECT_TRUE(created.refused) << name;
+        EXPECT_EQ(created.error,
+                  "will not record over " + path.string() + ": it is one of the game's own files");
+        EXPECT_EQ(folderListing(folder.path()), before) << name;
+        EXPECT_TRUE(fs::is_empty(folder.path() / "screenshots")) << name;
+    }
+    // Names the game does not keep, in its folder or beside it, are the player's.
+    for (const std::string_view name :
+         {"../bug.rec", "../dealers.dat.rec", "../../run/dealers.dat"}) {
+        const RecordingFile::Created created =
+            RecordingFile::create(std::string(name), recordingPreamble({}), folder.path());
+        EXPECT_TRUE(created.file) << name << ": " << created.error;
+    }
+}
+
+// A recording stops short of what a replay reads: what was recorded replays.
+TEST(Recorder, NeverGrowsPastWhatAReplayReads) {
+    GameFolder folder;
+    const std::string path = (folder.path() / "r.rec").string();
+    const std::string preamble = recordingPreamble("");
+    const std::string key = recordingKeyLine(0.5, 'x');
+    const std::size_t most = preamble.size() + 2 * (key.size() + 1) + 1;
+    testing::internal::CaptureStderr();
+    RecordingFile::Created created = RecordingFile::create(path, preamble, folder.path(), most);
+    ASSERT_TRUE(created.file) << created.error;
+    for (int i = 0; i < 4; ++i) created.file->writeLine(key);
+    EXPECT_FALSE(created.file->whole());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "contraband: the recording " + path +
+                  " is incomplete: it holds all a replay reads (" + std::to_string(most) +
+                  " bytes)\n");
+    EXPECT_LE(fs::file_size(path), most);
+    const LoadedRecording loaded = loadRecording(path);
+    ASSERT_TRUE(loaded.recording) << loaded.error;
+    EXPECT_EQ(loaded.recording->keys.size(), 2u);
+}
+
 TEST(Recorder, AFolderThatCannotBeWrittenIsNamedAndNotARefusal) {
     GameFolder folder;
     const std::string path = (folder.path() / "no such folder" / "r.rec").string();
-    const RecordingFile::Created created = RecordingFile::create(path, recordingPreamble({}));
+    const RecordingFile::Created created =
+        RecordingFile::create(path, recordingPreamble({}), folder.path());
     EXPECT_FALSE(created.file);
     EXPECT_FALSE(created.refused);
     EXPECT_EQ(created.error, "cannot write the recording " + path + ": No such file or directory");
@@ -256,7 +321,7 @@ TEST(Recorder, AWriteThatFailsIsToldOnceAndThePlayGoesOn) {
     small.rlim_cur = preamble.size() + 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     testing::internal::CaptureStderr();
-    RecordingFile::Created created = RecordingFile::create(path, preamble);
+    RecordingFile::Created created = RecordingFile::create(path, preamble, folder.path());
     ASSERT_TRUE(created.file) << created.error;
     const RecordingFile& file = *created.file;
     auto fake = std::make_unique<FakePlatform>();

@@ -91,5 +91,26 @@ TEST(WindowReplay, KeysMillisecondsApartPlayThroughWithoutAKeyFromThePlayer) {
     EXPECT_EQ(folder.read("dealers.dat"), "") << "a replay never changes the player's dealers";
 }
 
+// A replay in the window whose terminal goes ends as a closed window does, and
+// its private folder goes with it.
+TEST(WindowReplay, AHangUpEndsItAndItsFolderGoes) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    const fs::path temporary = folder.runFolder() / "tmp";
+    fs::create_directories(temporary);
+    // The title's keys come late: the replay is still playing when the terminal goes.
+    folder.write("late.rec", recordingPreamble("") + recordingKeyLine(60, 'x') + "\n");
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy TMPDIR=" + shellQuote(temporary.string()),
+                      "--replay late.rec");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fs::is_empty(temporary) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::is_empty(temporary)) << "the replay plays in a folder of its own";
+    game.hangUp();
+    EXPECT_EQ(game.waitForExit(10), 0);
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the replay's folder is left";
+}
+
 }  // namespace
 }  // namespace contraband::test

@@ -1,99 +1,18 @@
 // Speech in the window, heard as a player would hear it: the game talks to a
-// speech-dispatcher of the test's own, whose output module writes each sentence
-// it would say into a file instead of speaking it.
+// speech-dispatcher of the test's own (support/speech_service.h).
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <csignal>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/speech_service.h"
 #include "windowed_game.h"
-
-namespace fs = std::filesystem;
 
 namespace contraband::test {
 namespace {
-
-bool hasSpeechDispatcher() {
-    return std::system("command -v speech-dispatcher >/dev/null 2>&1") == 0;
-}
-
-bool accepts(const fs::path& socketPath) {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    const bool connected =
-        connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-class SpeechService {
-  public:
-    explicit SpeechService(const fs::path& folder) : folder_(folder) {
-        fs::create_directories(folder_ / "conf" / "modules");
-        fs::create_directories(folder_ / "home");
-        fs::create_directories(folder_ / "log");
-        std::ofstream(folder_ / "conf" / "speechd.conf")
-            << "AddModule \"capture\" \"sd_generic\" \"capture.conf\"\n"
-               "DefaultModule capture\nAudioOutputMethod \"libao\"\n";
-        std::ofstream(folder_ / "conf" / "modules" / "capture.conf")
-            << "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
-            << (folder_ / "heard").string()
-            << "\"\nGenericCmdDependency \"printf\"\nAddVoice \"en\" \"MALE1\" \"x\"\n";
-        // No sound card: the audio library writes nowhere.
-        std::ofstream(folder_ / "home" / ".libao") << "default_driver=null\n";
-        const std::string command = "cd " + shellQuote(folder_.string()) +
-                                    " && HOME=" + shellQuote((folder_ / "home").string()) +
-                                    " speech-dispatcher -s -C conf -S " + shellQuote(socket()) +
-                                    " -t 120 -L log -P pid >/dev/null 2>&1 &";
-        if (std::system(command.c_str()) != 0) return;
-        for (int tries = 0; tries < 100 && !accepts(socket()); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ~SpeechService() {
-        pid_t pid = 0;
-        if (std::ifstream(folder_ / "pid") >> pid && pid > 0) kill(pid, SIGTERM);
-    }
-    SpeechService(const SpeechService&) = delete;
-    SpeechService& operator=(const SpeechService&) = delete;
-
-    std::string socket() const { return (folder_ / "socket").string(); }
-    bool ready() const { return accepts(socket()); }
-
-    // All said so far, the sentences one space apart.
-    std::string heard() const {
-        std::string text;
-        for (const char c : fileBytes(folder_ / "heard")) {
-            const char next = c == '\n' ? ' ' : c;
-            if (next != ' ' || (!text.empty() && text.back() != ' ')) text += next;
-        }
-        return text;
-    }
-    // Waits until `text` has been said; gives all that was said by then.
-    std::string waitToHear(const std::string& text) const {
-        for (int tries = 0; tries < 150; ++tries) {
-            if (std::string said = heard(); said.find(text) != std::string::npos) return said;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return heard();
-    }
-
-  private:
-    fs::path folder_;
-};
 
 // Whether the texts are said in this order.
 ::testing::AssertionResult saidInOrder(const std::string& heard,
@@ -109,6 +28,14 @@ class SpeechService {
     return ::testing::AssertionSuccess();
 }
 
+// The game in its window with --speech, speaking through the test's own service.
+struct SpeakingWindow {
+    GameFolder folder;
+    SpeechService speech{folder.runFolder() / "speechd"};
+    WindowedGame game{
+        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech"};
+};
+
 const std::string kCityKeys =
     "t, Travel. h, Help. i, Inventory. q, Quit. d, Drugs. c, Cigs. o, Others. b, Beer.";
 const std::string kTravelKeys = "a, Miami. b, Tokyo. c, New York. d, Montreal.";
@@ -118,11 +45,9 @@ const std::string kTravelKeys = "a, Miami. b, Tokyo. c, New York. d, Montreal.";
 TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
     if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
     if (!hasSpeechDispatcher()) GTEST_SKIP() << "speech-dispatcher missing";
-    GameFolder folder;
-    SpeechService speech(folder.runFolder() / "speechd");
+    SpeakingWindow window;
+    auto& [folder, speech, game] = window;
     ASSERT_TRUE(speech.ready()) << "the test's speech-dispatcher did not start";
-    WindowedGame game(
-        folder, "SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS=unix_socket:" + speech.socket(), "--speech");
     ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
     EXPECT_TRUE(saidInOrder(speech.waitToHear("Any key to continue."),
                             {"Contraband.", "Any key to continue."}));
@@ -139,7 +64,7 @@ TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
         {"s m i t h", {"s m i t h"}},
         {"Return",
          {"Dealer not Found...", "Dou you want SMITH to be a new dealer? (y/n)", "y, Yes. n, No."}},
-        {"y", {"Miami: a striped sun", kCityKeys}},
+        {"y", {"Miami: a striped sun", "In Miami, with 100 dollars and 20 moves left.", kCityKeys}},
     };
     for (const auto& step : steps) {
         const std::size_t before = speech.heard().size();
@@ -168,6 +93,28 @@ TEST(WindowSpeech, SaysTheScreensAndAltSSwitchesIt) {
     game.requestQuit();
     EXPECT_EQ(game.waitForExit(5), 0);
     EXPECT_EQ(game.output(), "");
+}
+
+// speech-dispatcher killed in the middle of a game: the game plays on in
+// silence and says once that speech stopped (it once died of SIGPIPE).
+TEST(WindowSpeech, AServiceKilledMidGameLeavesTheGamePlayingInSilence) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    if (!hasSpeechDispatcher()) GTEST_SKIP() << "speech-dispatcher missing";
+    SpeakingWindow window;
+    auto& [folder, speech, game] = window;
+    ASSERT_TRUE(speech.ready()) << "the test's speech-dispatcher did not start";
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    speech.waitToHear("Any key to continue.");
+    speech.stop(SIGKILL);
+    game.press("x space s s m i t h Return y t");
+    GameFolder scripted;
+    EXPECT_EQ(game.differingPixelsOnceSettled(runScript(scripted, "xxssmith\\ryt")), 0)
+        << "the game did not play on";
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0);
+    EXPECT_EQ(game.output(),
+              "contraband: speech stopped: speech-dispatcher stopped answering; the game goes on "
+              "without\n");
 }
 
 // Without speech-dispatcher the game plays as ever, and says so once on stderr,

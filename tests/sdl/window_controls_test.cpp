@@ -20,7 +20,7 @@ TEST(WindowControls, ScreenshotStatusAndFullScreen) {
     if (!canDriveWindows() || !hasWindowManager())
         GTEST_SKIP() << "xvfb-run, xdotool, xauth, ImageMagick or openbox missing";
     GameFolder folder;
-    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", "--window-scale 2", true);
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", "--window-scale 2", Desktop::WindowManager);
     ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
     const RunResult titleRun = runScript(folder, "");
     ASSERT_EQ(game.differingPixelsOnceSettled(titleRun), 0) << "no title";

@@ -45,6 +45,21 @@ TEST(WindowSize, AScaleTooLargeForTheDisplayOpensAtTheLargestThatFits) {
     }
 }
 
+// After the window was made as large as X allows: as large as the display,
+// still drawing, and ending well.
+void expectMadeSmallerAndDrawn(WindowedGame& game, const RunResult& title) {
+    Area window = game.geometry();
+    for (int tries = 0; tries < 50 && window.width > 1280 && !game.waitForExit(0.1); ++tries)
+        window = game.geometry();
+    EXPECT_EQ(window.width, 1280) << game.output();
+    EXPECT_EQ(window.height, 800);
+    // Still drawing: at a size the whole of which a screenshot can see.
+    game.resize(640, 480);
+    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << game.output();
+    game.requestQuit();
+    EXPECT_EQ(game.waitForExit(5), 0) << game.output();
+}
+
 // Another program makes the window as large as the X server allows: the game
 // makes it as large as the display again, and goes on drawing.
 TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
@@ -55,14 +70,40 @@ TEST(WindowSize, AWindowMadeAsLargeAsXAllowsIsMadeSmallerAndDrawn) {
     const RunResult title = runScript(folder, "");
     ASSERT_EQ(game.differingPixelsOnceSettled(title), 0);
     game.resize(32767, 32767);
-    Area window = game.geometry();
-    for (int tries = 0; tries < 50 && window.width > 1280 && !game.waitForExit(0.1); ++tries)
-        window = game.geometry();
-    EXPECT_EQ(window.width, 1280) << game.output();
-    EXPECT_EQ(window.height, 800);
-    // Still drawing: at a size the whole of which a screenshot can see.
-    game.resize(640, 480);
-    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << game.output();
+    expectMadeSmallerAndDrawn(game, title);
+}
+
+// The same while the game starts: from the moment the window is made, still
+// hidden, through the title's first drawings, it is made as large as X allows
+// again and again. The drawing must never take that size, whenever it comes.
+TEST(WindowSize, AWindowMadeAsLargeAsXAllowsWhileTheGameStartsIsNeverDrawnSo) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy");
+    game.keepResizing(32767, 32767, 2);
+    EXPECT_FALSE(game.waitForExit(1)) << "the game ended: " << game.output();
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    expectMadeSmallerAndDrawn(game, runScript(folder, ""));
+}
+
+// With no window manager to make a window full screen, the game makes it as
+// large as the display itself, on opening and on Alt+Enter, and draws the
+// picture for that size.
+TEST(WindowSize, TheFullScreenWithoutAWindowManagerIsTheWholeDisplay) {
+    if (!canDriveWindows()) GTEST_SKIP() << "xvfb-run, xdotool, xauth or ImageMagick missing";
+    GameFolder folder;
+    WindowedGame game(folder, "SDL_AUDIODRIVER=dummy", "--fullscreen");
+    ASSERT_TRUE(game.waitForWindow()) << "no window appeared: " << game.output();
+    const RunResult title = runScript(folder, "");
+    const Area display{0, 0, 1280, 800};
+    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << "opened on the full screen";
+    EXPECT_EQ(game.geometry(), display) << "opened on the full screen";
+    game.press("alt+Return");
+    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << "in a window";
+    EXPECT_EQ(game.geometry(), (Area{160, 40, 960, 720})) << "in the middle of the display";
+    game.press("alt+Return");
+    EXPECT_EQ(game.differingPixelsOnceSettled(title), 0) << "full screen again";
+    EXPECT_EQ(game.geometry(), display) << "full screen again";
     game.requestQuit();
     EXPECT_EQ(game.waitForExit(5), 0) << game.output();
 }

@@ -105,14 +105,14 @@ bool canDriveWindows() {
 }
 
 WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environment,
-                           const std::string& arguments, bool windowManager)
+                           const std::string& arguments, Desktop desktop)
     : runFolder_(folder.runFolder().string()) {
     fs::create_directories(runFolder_);
     const fs::path info = fs::path(runFolder_) / "display";
     fs::remove(info);
     // The window manager says it is ready by starting its start-up command.
     const std::string ready = shellQuote(runFolder_ + "/wm-ready");
-    const std::string desktop = windowManager
+    const std::string manager = desktop == Desktop::WindowManager
                                     ? "openbox --startup \"touch " + ready +
                                           "\" >/dev/null 2>&1 & i=0; while [ ! -e " + ready +
                                           " ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; "
@@ -122,7 +122,7 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
     // allocations that a leak check cannot tell from the game's own, so a
     // sanitizer build checks leaks in the scripted runs only.
     const std::string script =
-        desktop + "echo \"$$ $DISPLAY $XAUTHORITY\" > " + shellQuote(info.string()) +
+        manager + "echo \"$$ $DISPLAY $XAUTHORITY\" > " + shellQuote(info.string()) +
         "; exec env ASAN_OPTIONS=detect_leaks=0 " + environment + " " + shellQuote(CONTRABAND_EXE) +
         " " + arguments + " >" + shellQuote(runFolder_ + "/window.out") + " 2>&1";
     serverPid_ = fork();
@@ -132,9 +132,10 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
         // Window tests run side by side: two servers that look for a free display
         // from the same number can both take it. Each starts its search elsewhere.
         const std::string firstDisplay = std::to_string(100 + getpid() % 800);
-        execlp("xvfb-run", "xvfb-run", "-a", "-n", firstDisplay.c_str(), "-s",
-               "-screen 0 1280x800x24 -nolisten tcp", "sh", "-c", script.c_str(),
-               static_cast<char*>(nullptr));
+        const std::string server = std::string("-screen 0 1280x800x24 -nolisten tcp") +
+                                   (desktop == Desktop::AnyClient ? " -ac" : "");
+        execlp("xvfb-run", "xvfb-run", "-a", "-n", firstDisplay.c_str(), "-s", server.c_str(), "sh",
+               "-c", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     setpgid(serverPid_, serverPid_);
@@ -145,6 +146,7 @@ WindowedGame::WindowedGame(const GameFolder& folder, const std::string& environm
         std::string display;
         std::string authority;
         if (in >> gamePid_ >> display >> authority) {
+            display_ = display;
             xEnvironment_ =
                 "DISPLAY=" + shellQuote(display) + " XAUTHORITY=" + shellQuote(authority);
             return;
@@ -230,6 +232,16 @@ void WindowedGame::resize(int width, int height) {
         std::to_string(height));
 }
 
+void WindowedGame::keepResizing(int width, int height, double seconds) {
+    const std::string search = "xdotool search --name '^Contraband$'";
+    const std::string resizing = "while :; do for w in $(" + search +
+                                 "); do xdotool windowsize $w " + std::to_string(width) + " " +
+                                 std::to_string(height) + "; done; done";
+    run("timeout " + std::to_string(kStartSeconds + seconds) + " sh -c " +
+        shellQuote("until " + search + " >/dev/null; do :; done; timeout " +
+                   std::to_string(seconds) + " sh -c " + shellQuote(resizing)));
+}
+
 std::string WindowedGame::title() {
     return run("timeout 10 xdotool getwindowname " + window_);
 }
@@ -262,9 +274,13 @@ int WindowedGame::differingPixelsOnceSettled(const RunResult& expected,
     return differing;
 }
 
-void WindowedGame::requestQuit() {
+void WindowedGame::requestQuit(int signal) {
     // SDL turns the signal into the same quit request as closing the window.
-    if (gamePid_ > 0) kill(gamePid_, SIGTERM);
+    if (gamePid_ > 0) kill(gamePid_, signal);
+}
+
+void WindowedGame::hangUp() {
+    requestQuit(SIGHUP);
 }
 
 std::optional<int> WindowedGame::waitForExit(double seconds) {

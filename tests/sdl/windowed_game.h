@@ -2,6 +2,7 @@
 // The real game in its window on a virtual X server, driven the way a player
 // would drive it: keys through the X server, screenshots of the window.
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -33,6 +34,7 @@ struct Area {
     int y = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Area&) const = default;
 };
 // The largest 4:3 area in the middle of a window of this size, as the game draws it.
 Area letterbox(int width, int height);
@@ -41,13 +43,19 @@ Area letterbox(int width, int height);
 // pixels outside the area that are not black (-1: the run left no picture).
 int differingPixels(const Screenshot& shot, const RunResult& expected, const Area& area);
 
+// The virtual X server the game runs on.
+enum class Desktop {
+    Bare,           // no window manager
+    WindowManager,  // for what only a window manager does (the full screen)
+    AnyClient,      // bare, and open to clients without the server's key, as one behind a proxy
+};
+
 class WindowedGame {
   public:
     // Starts the game in `folder` with extra environment settings ("NAME=value ...")
-    // and command-line options; on a desktop with a window manager when asked,
-    // for what only a window manager does (the full screen).
+    // and command-line options.
     WindowedGame(const GameFolder& folder, const std::string& environment,
-                 const std::string& arguments = "", bool windowManager = false);
+                 const std::string& arguments = "", Desktop desktop = Desktop::Bare);
     ~WindowedGame();
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;
@@ -62,6 +70,12 @@ class WindowedGame {
     Area geometry();
     // Resizes the window as another program may, whatever the game asks of the desktop.
     void resize(int width, int height);
+    // Resizes every window of the game's name, hidden ones too, from the moment
+    // the first appears and then again and again for `seconds`, as another
+    // program may while the game starts.
+    void keepResizing(int width, int height, double seconds);
+    // The X server's DISPLAY (":number"), whatever the game was given.
+    const std::string& display() const { return display_; }
     // Turns the mouse wheel there by `notches`: up for more than 0, down for fewer.
     void turnWheel(int x, int y, int notches);
     std::optional<Screenshot> screenshot();
@@ -73,8 +87,11 @@ class WindowedGame {
     // game pixels that still differ (-1: no screenshot).
     int differingPixelsOnceSettled(const RunResult& expected,
                                    const std::function<Area(int, int)>& placed = letterbox);
-    // What the desktop sends when the player closes the window or logs out.
-    void requestQuit();
+    // What the desktop sends when the player closes the window or logs out
+    // (SIGTERM), or a terminal's Ctrl+C (SIGINT).
+    void requestQuit(int signal = SIGTERM);
+    // What the game gets when the terminal that started it goes.
+    void hangUp();
     // The exit status, or nothing when the game is still running after `seconds`.
     std::optional<int> waitForExit(double seconds);
 
@@ -85,6 +102,7 @@ class WindowedGame {
     std::string runFolder_;
     pid_t serverPid_ = -1;  // xvfb-run, leader of the process group
     pid_t gamePid_ = -1;
+    std::string display_;
     std::string xEnvironment_;  // DISPLAY and XAUTHORITY for the tools
     std::string window_;
     std::optional<int> status_;

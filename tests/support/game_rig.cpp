@@ -14,12 +14,12 @@ std::vector<std::uint8_t> keyBytes(std::string_view keys) {
 
 GameRig::GameRig(std::string_view keys, double clock)
     : platform(keyBytes(keys), clock), session_(platform), g(session_.game()) {
-    g.console.setScreenMode(ScreenMode::Graphics320);
+    g.console.text.setScreenMode(ScreenMode::Graphics320);
 }
 
 GameRig::GameRig(std::string_view keys, double clock, RandomSource& random)
     : platform(keyBytes(keys), clock), session_(platform, random), g(session_.game()) {
-    g.console.setScreenMode(ScreenMode::Graphics320);
+    g.console.text.setScreenMode(ScreenMode::Graphics320);
 }
 
 std::string GameRig::row(int r) const {

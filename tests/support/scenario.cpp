@@ -92,25 +92,30 @@ std::string RunResult::screen() const {
     return text;
 }
 
-RunResult runScript(const GameFolder& folder, std::string_view keys, double clock) {
+RunResult runScript(const GameFolder& folder, std::string_view keys, double clock,
+                    const std::string& environment) {
     const fs::path run = folder.runFolder();
     fs::create_directories(run);
     {
         std::ofstream script(run / "keys", std::ios::binary | std::ios::trunc);
         script << keys;
     }
-    return runHeadless(folder, "--keys @" + shellQuote((run / "keys").string()) + " --clock " +
-                                   std::to_string(clock));
+    return runHeadless(
+        folder,
+        "--keys @" + shellQuote((run / "keys").string()) + " --clock " + std::to_string(clock),
+        environment);
 }
 
-RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
+RunResult runHeadless(const GameFolder& folder, const std::string& arguments,
+                      const std::string& environment) {
     const fs::path run = folder.runFolder();
     fs::create_directories(run);
-    for (const char* stale :
-         {"dump.json", "dump.pixels", "dump.palette", "dump.png", "dump.dealers.dat"})
+    for (const char* stale : {"dump.json", "dump.pixels", "dump.palette", "dump.png", "dump.frames",
+                              "dump.dealers.dat"})
         fs::remove(run / stale);
     const ProgramRun ran = runProgram(
-        folder, "--headless " + arguments + " --dump " + shellQuote((run / "dump").string()));
+        folder, "--headless " + arguments + " --dump " + shellQuote((run / "dump").string()),
+        environment);
     RunResult result;
     result.status = ran.status;
     result.stdoutText = ran.stdoutText;
@@ -125,6 +130,7 @@ RunResult runHeadless(const GameFolder& folder, const std::string& arguments) {
     result.palette.assign(palette.begin(), palette.end());
     if (auto picture = decodePng(run / "dump.png")) result.picture = std::move(*picture);
     result.dealerFile = fileBytes(run / "dump.dealers.dat");
+    result.frameLog = fileBytes(run / "dump.frames");
     return result;
 }
 

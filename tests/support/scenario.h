@@ -53,6 +53,7 @@ struct RunResult {
     std::vector<std::uint8_t> palette;  // 768 six-bit components
     DecodedPng picture;                 // the dump's picture: what the player saw
     std::string dealerFile;             // as the run left it (a replay's own); empty when none
+    std::string frameLog;               // each change of the frame shown, a line each
     std::string stdoutText;
     std::string stderrText;
 
@@ -65,12 +66,15 @@ struct RunResult {
 };
 
 // Runs the real program headless in the folder with the key script (the command
-// line's escapes: \r, \xHH, ...), the clock in seconds since midnight, and a dump.
-RunResult runScript(const GameFolder& folder, std::string_view keys, double clock = 36000.0);
+// line's escapes: \r, \xHH, ...), the clock in seconds since midnight, and a dump,
+// under `environment` as runProgram takes it.
+RunResult runScript(const GameFolder& folder, std::string_view keys, double clock = 36000.0,
+                    const std::string& environment = {});
 
 // Runs the real program headless in the folder with these further arguments
 // (each quoted for the shell where it needs it) and a dump.
-RunResult runHeadless(const GameFolder& folder, const std::string& arguments);
+RunResult runHeadless(const GameFolder& folder, const std::string& arguments,
+                      const std::string& environment = {});
 
 // Quotes a text for the shell.
 std::string shellQuote(const std::string& text);

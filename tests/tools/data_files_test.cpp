@@ -325,6 +325,17 @@ TEST(DataFiles, EveryPictureAndPanelShownHasOneLineOfDescription) {
     EXPECT_EQ(findDescription(text, "mia"), "");
 }
 
+// Each price is said with the name drawn on its row: "Pot, 8 dollars."
+TEST(DataFiles, EveryPriceRowIsLabelledWithTheItemDrawnOnIt) {
+    const Bytes bytes = readFile(kDataDir / kDescriptionsFileName);
+    const std::string text(bytes.begin(), bytes.end());
+    for (const MarketInfo& market : kMarkets)
+        for (const Item& item : itemsOf(market.market))
+            EXPECT_EQ(findDescription(text, rowLabelName(market.marketPicture, item.priceRow)),
+                      item.label)
+                << item.label;
+}
+
 TEST(DataFiles, GeneratingTwiceGivesTheSameBytes) {
     const fs::path generator = kDataDir.parent_path() / "tools" / "datagen";
     ASSERT_TRUE(fs::exists(generator)) << generator;

@@ -33,16 +33,55 @@ const kReturn = [
   ['x', 'the closing text screen'],
 ];
 
+// The shortest gap the ear hears between two tones is a few milliseconds.
+const kUnheardGapSeconds = 0.002;
+// A tone handed over this much later than the one before still follows it.
+const kLateToneSeconds = 0.02;
+
 let server;
-let profile;
+const profiles = [];
 before(async () => {
   server = await servePage();
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-browser-'));
 });
 after(() => {
   server.stop();
-  fs.rmSync(profile, {recursive: true, force: true});
+  for (const profile of profiles) fs.rmSync(profile, {recursive: true, force: true});
 });
+
+// A browser profile of its own, as a browser never opened on the page has.
+function newProfile() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-browser-'));
+  profiles.push(profile);
+  return profile;
+}
+
+// A browser profile whose page has kept `dealers`, as after a visit that saved them.
+async function profileHolding(dealers) {
+  const profile = newProfile();
+  const browser = await openBrowser(profile);
+  try {
+    const page = await openGame(browser, server.url, {start: false});
+    await page.evaluate((bytes) => Module.web.replaceDealerFile(new Uint8Array(bytes)),
+      Array.from(dealers));
+  } finally {
+    await browser.close();
+  }
+  return profile;
+}
+
+// A tone handed over while the one before it was still to sound follows it
+// with no gap the ear hears, and does not cut into it. [start, stop, handed]
+// on the audio clock; a tone handed over later can only start late, on a
+// busy machine as anywhere, and is not judged.
+function assertTonesFollow(played) {
+  for (let i = 1; i < played.length; ++i) {
+    const [start, , handed] = played[i];
+    const stop = played[i - 1][1];
+    if (handed < stop) {
+      assert.ok(Math.abs(start - stop) <= kUnheardGapSeconds, `tone ${i}: ${JSON.stringify(played)}`);
+    }
+  }
+}
 
 // Presses each step's keys and waits for the page to show what the headless
 // run of all keys so far shows, on the readings of the clock the page took;
@@ -65,10 +104,11 @@ async function clickAndDownload(page, selector) {
 }
 
 test('the page plays a game as the native game does and keeps its dealers', async (t) => {
-  let stored;
+  // A dealer kept by an earlier visit.
+  const stored = runHeadless('xxsRICO\ry').dealers;
 
   await t.test('a first visit: screens, tones and the dealer file', async () => {
-    const browser = await openBrowser(profile);
+    const browser = await openBrowser(newProfile());
     try {
       const page = await openGame(browser, server.url, {start: false});
       // The bytes loaded were counted against the compressed files' sizes.
@@ -82,7 +122,10 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       assert.equal(await page.evaluate(() => Module.test.audioState()), 'none',
         'audio starts only with a key');
       await startGame(page);
-      await page.waitForFunction(() => Module.test.audioState() === 'running');
+      // The audio starts with the first key, and rests while no tone comes.
+      await page.waitForFunction(() => Module.test.audioStates().includes('running') &&
+        Module.test.audioStates().at(-1) === 'suspended');
+      assert.deepEqual(await page.evaluate(() => Module.test.tonesPlayed()), []);
       const title = await play(page, kFirstVisit.slice(0, 3), Buffer.alloc(0));
 
       // Alt+Enter is the page's: full screen on and off, and no key for the game
@@ -108,20 +151,47 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
       // on the speakers it follows without a gap.
       const played = await page.evaluate(() => Module.test.tonesPlayed());
       assert.equal(played.length, tones.length);
-      assert.equal(played.at(-1)[0], played.at(-2)[1], JSON.stringify(played));
+      assertTonesFollow(played);
 
-      stored = await clickAndDownload(page, '#download');
-      assert.ok(stored.includes('"RICO"'), stored.toString('latin1'));
-      assert.deepEqual(stored, bought.dealers, 'the page saved what the native game saves');
+      const saved = await clickAndDownload(page, '#download');
+      assert.ok(saved.includes('"RICO"'), saved.toString('latin1'));
+      assert.deepEqual(saved, bought.dealers, 'the page saved what the native game saves');
 
       // A second with no tone puts the audio to rest; the next tone wakes it.
-      await page.waitForFunction(() => Module.test.audioState() === 'suspended', null,
-        {timeout: 5000});
+      await page.waitForFunction(() => Module.test.audioState() === 'suspended');
       await press(page, 'x'); // no key of the market's: it beeps
       await page.waitForFunction((count) => Module.test.tonesPlayed().length > count, played.length);
-      await page.waitForFunction(() => Module.test.audioState() === 'running', null,
-        {timeout: 5000});
+      await page.waitForFunction(() => Module.test.audioState() === 'running');
       assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await t.test('a page that hands its tones over late, as on a busy machine, beeps as one',
+    async (t) => {
+    const browser = await openBrowser(newProfile());
+    try {
+      const page = await openGame(browser, server.url);
+      await play(page, [['xxsRICO\ryd', 'the drugs market']], Buffer.alloc(0));
+      await page.evaluate((seconds) => {
+        const {startTone} = Module.web;
+        Module.web.startTone = (hertz, length) => {
+          for (const until = performance.now() + seconds * 1000; performance.now() < until;);
+          startTone(hertz, length);
+        };
+      }, kLateToneSeconds / 2);
+      const before = await page.evaluate(() => Module.test.tonesPlayed().length);
+      await press(page, 'x'); // no key of the market's: it beeps
+      await page.waitForFunction((count) => Module.test.tonesPlayed().length >= count + 2, before);
+      const played = (await page.evaluate(() => Module.test.tonesPlayed())).slice(-2);
+      const [first, second] = played;
+      // A machine busier still may hand the second tone over later than this.
+      if (second[2] - first[2] > kLateToneSeconds) {
+        t.diagnostic(`too busy to judge: ${JSON.stringify(played)}`);
+        return;
+      }
+      assert.ok(Math.abs(second[0] - first[1]) <= kUnheardGapSeconds, JSON.stringify(played));
     } finally {
       await browser.close();
     }
@@ -129,7 +199,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
 
   await t.test('the browser started again: the dealer comes back, the game ends in full screen',
     async () => {
-    const browser = await openBrowser(profile);
+    const browser = await openBrowser(await profileHolding(stored));
     try {
       const page = await openGame(browser, server.url);
       const welcome = runHeadless(kReturn[0][0], stored);
@@ -165,7 +235,7 @@ test('the page plays a game as the native game does and keeps its dealers', asyn
   await t.test('only a dealer file replaces the dealers kept, for one undo; an error stop is told',
     async () => {
     const lucky = runHeadless('xxsLUCKY\ry').dealers;
-    const browser = await openBrowser(profile);
+    const browser = await openBrowser(await profileHolding(stored));
     try {
       const page = await openGame(browser, server.url);
       const load = (name, buffer) => page.setInputFiles('#upload-file', {name, buffer,

@@ -6,7 +6,8 @@ import {test} from 'node:test';
 import {runHeadless} from './headless.mjs';
 import {pageModule} from './modules.mjs';
 
-const {dealerFileProblem, describeProblem, kLargestDealerFile} = await pageModule('dealer_file.js');
+const {dealerFileProblem, describeProblem, kLargestDealerFile, sizeProblem} =
+  await pageModule('dealer_file.js');
 
 const bytes = (text) => new Uint8Array(Buffer.from(text, 'latin1'));
 // A rank code as the game writes it: filler around the letter at 17.
@@ -24,6 +25,8 @@ test('dealer files the game wrote, and hand-kept ones, are taken', () => {
     ['filler bytes at both ends of the range', bytes(record('X', '7', code('e', '\xfe') + ''))],
     ['a name with blanks, a comma and an apostrophe', bytes(record('O\'NEIL, JR', '2147483647'))],
     ['the least money', bytes(record('', '-2147483648'))],
+    // What the page itself keeps after many saves, in the game's own records.
+    ['100,000 dealers', Buffer.concat(Array(100000).fill(made))],
   ];
   for (const [what, file] of cases) assert.equal(dealerFileProblem(new Uint8Array(file)), null, what);
 });
@@ -43,6 +46,7 @@ test('anything else is refused, naming the first line that is no dealer', () => 
     ['money past 32 bits', bytes(record('B', '2147483648')), 1, 'range'],
     ['no money at all', bytes(`"B","${code()}"`), 1, 'rank code is not in double quotes'],
     ['a control character in the name', bytes(record('A\tB')), 1, 'control character'],
+    ['a DEL in the name', bytes(`${good}${record('A\x7fB')}`), 2, 'control character'],
     ['more text after the money', bytes(`${record('B')},9`), 1, 'whole number'],
   ];
   for (const [what, file, line, reason] of cases) {
@@ -54,7 +58,9 @@ test('anything else is refused, naming the first line that is no dealer', () => 
   const large = dealerFileProblem(new Uint8Array(kLargestDealerFile + 1));
   assert.equal(large.line, 0);
   assert.equal(describeProblem('big.dat', large),
-    'big.dat is not a dealer file (it is larger than 1024 KB); nothing was changed.');
+    'big.dat is not a dealer file (it is larger than 64 MB, the most the game takes); nothing ' +
+    'was changed.');
+  assert.equal(sizeProblem(kLargestDealerFile), null, 'a file of the largest size is read');
   assert.equal(describeProblem('x.png', dealerFileProblem(png)),
     'x.png is not a dealer file (line 1 is not a dealer: it does not start with a name in ' +
     'double quotes and a comma); nothing was changed.');

@@ -16,7 +16,7 @@ export default [
     languageOptions: { sourceType: "module", globals: { ...globals.browser, Module: "writable" } },
   },
   {
-    files: ["src/web/runtime.js"],
+    files: ["src/web/runtime.js", "src/web/dealer_merge.js"],
     languageOptions: { sourceType: "script", globals: { ...globals.browser, ...emscripten } },
   },
   {

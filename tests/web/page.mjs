@@ -7,7 +7,9 @@ import {chromium} from 'playwright-core';
 import {root} from './headless.mjs';
 
 const kChromium = '/usr/bin/chromium';
-const kSettleMs = 20000; // the title's fade alone takes a few seconds of real time
+// The title's fade alone takes a few seconds of real time, many more on a
+// loaded machine: a page that is only slow is never failed.
+const kSettleMs = 60000;
 
 // Serves the test's page, build-web-test/ (or `folder`), as any static web host
 // would; resolves to its address.

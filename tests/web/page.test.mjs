@@ -7,7 +7,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {root, runHeadless} from './headless.mjs';
-import {openBrowser, openGame, press, servePage, settle} from './page.mjs';
+import {noteSays, openBrowser, openGame, press, servePage, settle} from './page.mjs';
 
 let server;
 const profiles = [];
@@ -31,11 +31,12 @@ async function withBrowser(use, viewport) {
   }
 }
 
-// Plays `keys` and waits until the page shows what the native game shows.
-async function playTo(page, keys, dealers = Buffer.alloc(0)) {
+// Plays `keys` after those `played` before and waits until the page shows
+// what the native game shows.
+async function playTo(page, keys, dealers = Buffer.alloc(0), played = '') {
   await press(page, keys);
-  const {count} = await settle(page, (readings) => runHeadless(keys, dealers, readings));
-  assert.equal(count, 0, `the page's pixels differ from the native game's after ${keys}`);
+  const {count} = await settle(page, (readings) => runHeadless(played + keys, dealers, readings));
+  assert.equal(count, 0, `the page's pixels differ from the native game's after ${played + keys}`);
 }
 
 function dealerFile(page) {
@@ -128,6 +129,55 @@ test('the page installs, plays with the network off, and a new build replaces it
   } finally {
     site.stop();
   }
+});
+
+// Fills the site's storage: the site's quota set to a little over what it
+// uses, then records put in a database of its own until the browser refuses
+// even a small one.
+async function fillStorage(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const {usage} = await page.evaluate(() => navigator.storage.estimate());
+  await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(server.url).origin,
+    quotaSize: usage + (1 << 20)});
+  return page.evaluate(async () => {
+    const database = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('filler');
+      request.onupgradeneeded = () => request.result.createObjectStore('filler');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const put = (key, size) => new Promise((resolve) => {
+      const transaction = database.transaction('filler', 'readwrite');
+      transaction.objectStore('filler').put(new Uint8Array(size), key);
+      transaction.oncomplete = () => resolve(null);
+      transaction.onabort = () => resolve(transaction.error.name);
+    });
+    let refused = null;
+    for (let size = 1 << 18, key = 0; size >= 16; ++key) {
+      const error = await put(key, size);
+      if (error) {
+        refused = error;
+        size >>= 1;
+      }
+    }
+    return refused;
+  });
+}
+
+test('a browser with no room left: the page says so, offers the dealers and plays on',
+  async () => {
+  await withBrowser(async (browser) => {
+    const page = await openGame(browser, server.url);
+    assert.equal(await fillStorage(page), 'QuotaExceededError');
+    await playTo(page, 'xxsRICO\ry');
+    await noteSays(page, 'This browser has no room to keep the dealer file');
+    assert.match(await page.textContent('#note'), /Download dealers\.dat/);
+    // The game goes on: the drugs market opens, and the dealer is at hand.
+    await playTo(page, 'd', Buffer.alloc(0), 'xxsRICO\ry');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+    assert.match(fs.readFileSync(await download.path(), 'latin1'), /^"RICO","/);
+    assert.deepEqual(page.problems, []);
+  });
 });
 
 // 1.6 Mbit/s and 150 ms round trips, as Chromium's network throttling makes them.

@@ -87,7 +87,8 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
         'y, Yes. n, No.']);
       await press(page, 'y');
       await hears(page, ['Miami: a striped sun going down into the sea, pastel hotels on the ' +
-        'shore, palm trees over the beach.', kCityKeys]);
+        'shore, palm trees over the beach.', 'In Miami, with 100 dollars and 20 moves left.',
+      kCityKeys]);
 
       const speechSwitch = page.locator('#speech-switch');
       await speechSwitch.click();
@@ -101,7 +102,8 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
       await page.keyboard.press('Alt+s');
       await hears(page, ['Speech on. F1 says the screen again.']);
       await page.keyboard.press('F1');
-      await hears(page, ['Travel to another city, or any other key to stay.', kTravelKeys]);
+      await hears(page, ['Travel to another city, or any other key to stay.', 'You are in Miami.',
+        kTravelKeys]);
 
       // Off again, and off after a reload: the choice is kept in this browser.
       await page.keyboard.press('Alt+s');
@@ -114,5 +116,66 @@ test('the live region says each screen, Speech and Alt+S switch it, F1 says it a
       assert.deepEqual(await heard(page), [], 'said with speech off');
     } finally {
       await browser.close();
+    }
+  });
+
+// The browser's own voice, recorded in place of speaking: each text handed to
+// speechSynthesis.speak, and "(cancel)" where what it was saying is cut short.
+function recordVoice() {
+  const heardAloud = [];
+  window.heardAloud = heardAloud;
+  Object.defineProperty(window, 'speechSynthesis', {configurable: true, value: {
+    speak: (utterance) => heardAloud.push(utterance.text),
+    cancel: () => heardAloud.push('(cancel)'),
+  }});
+}
+
+// Waits until the voice has said just these, since the page was loaded.
+async function saysAloud(page, lines) {
+  const deadline = Date.now() + kWaitMs;
+  let last = [];
+  while (Date.now() < deadline) {
+    last = await page.evaluate(() => window.heardAloud);
+    if (JSON.stringify(last) === JSON.stringify(lines)) return;
+    await page.waitForTimeout(100);
+  }
+  assert.deepEqual(last, lines);
+}
+
+test('Read aloud hands each line to the browser\'s voice, off until chosen, kept, Alt+V',
+  async () => {
+    const voiceProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'contraband-voice-'));
+    const browser = await openBrowser(voiceProfile);
+    try {
+      await browser.addInitScript(recordVoice);
+      const page = await openGame(browser, server.url);
+      const readAloud = page.locator('#read-aloud');
+      await hears(page, ['Contraband.', 'Any key to continue.']);
+      assert.equal(await readAloud.getAttribute('aria-pressed'), 'false');
+      await saysAloud(page, []);
+
+      await page.keyboard.press('Alt+v');
+      const turnedOn = ['(cancel)', 'Read aloud on. F1 says the screen again.'];
+      await saysAloud(page, turnedOn);
+      assert.equal(await readAloud.getAttribute('aria-pressed'), 'true');
+      // A new screen cuts short what is still being said.
+      await press(page, 'x');
+      await saysAloud(page, [...turnedOn, '(cancel)', 'Buy low, sell high!',
+        'Any key to continue.']);
+
+      // Kept in this browser: on after a reload, from the first screen.
+      await openGame(browser, server.url, {page});
+      await saysAloud(page, ['(cancel)', 'Contraband.', 'Any key to continue.']);
+      await readAloud.click();
+      assert.equal(await readAloud.getAttribute('aria-pressed'), 'false');
+      const turnedOff = ['(cancel)', 'Contraband.', 'Any key to continue.', '(cancel)',
+        'Read aloud off.'];
+      await saysAloud(page, turnedOff);
+      await press(page, 'x');
+      await hears(page, ['Buy low, sell high!', 'Any key to continue.']);
+      await saysAloud(page, turnedOff);
+    } finally {
+      await browser.close();
+      fs.rmSync(voiceProfile, {recursive: true, force: true});
     }
   });

@@ -9,7 +9,8 @@ import zlib from 'node:zlib';
 
 import {root} from './headless.mjs';
 
-const kHooks = ['Module.test', 'audioState', 'tonesStarted', 'tonesPlayed', 'readingsTaken'];
+const kHooks = ['Module.test', 'audioState', 'audioStates', 'tonesStarted', 'tonesPlayed',
+  'readingsTaken'];
 
 // Every text file a page serves, unpacked.
 function pageText(folder) {
@@ -39,8 +40,10 @@ test('in a long game the hooks keep the first readings and the last tones', () =
       constructor() {
         this.state = 'running';
       }
+      addEventListener() {}
     },
     OscillatorNode: class {
+      context = {lastReading: 0.5};
       start() {}
       stop() {}
     },
@@ -65,5 +68,5 @@ test('in a long game the hooks keep the first readings and the last tones', () =
   assert.ok(readings.length < kMany && started.length < kMany && played.length < kMany);
   assert.deepEqual(readings.slice(0, 2), [0, 1]);
   assert.deepEqual(started.at(-1), [kMany - 1, 1]);
-  assert.deepEqual(played.at(-1), [kMany - 1, kMany]);
+  assert.deepEqual(played.at(-1), [kMany - 1, kMany, 0.5]);
 });

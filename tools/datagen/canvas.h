@@ -7,6 +7,8 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/key_wait.h"
@@ -35,6 +37,9 @@ struct Canvas {
     std::array<std::uint8_t, kScreenBytes> pixels{};
     // Where each key was drawn as a box to press, in the order drawn.
     std::vector<contraband::KeyBox> keyBoxes;
+    // The words drawn on a text row the game prints into, by row, so that a
+    // listener hears them with what is printed there.
+    std::map<int, std::string> rowLabels;
 
     static bool inside(int x, int y) {
         return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;

@@ -24,10 +24,10 @@ void writePicture(const std::filesystem::path& folder, const std::string& baseNa
                   const Picture& picture);
 void writeTextScreen(const std::filesystem::path& folder, const std::string& fileName,
                      const TextScreen& screen);
-// The line said when a picture or a panel is shown.
+// A line said when a picture or a panel is shown, or the words it draws on a row.
 struct Description {
-    const char* name;
-    const char* text;
+    std::string name;
+    std::string text;
 };
 
 // One "name: text" line for each.

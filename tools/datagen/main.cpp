@@ -16,6 +16,7 @@
 #include "icon.h"
 #include "pictures.h"
 #include "presentation/key_boxes.h"
+#include "presentation/picture_descriptions.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ const PictureFile kPictures[] = {
     {"main", datagen::makeMainMenu,
      "Main menu: a dealer waits under a street lamp in front of the city at night."},
     {"about", datagen::makeAbout,
-     "About: You are a small-time dealer with $100 and a name to make. Travel between Miami, "
+     "About: You are a small-time dealer with 100 dollars and a name to make. Travel between "
+     "Miami, "
      "Tokyo, New York and Montreal. Prices change on every trip: buy low here, sell high there, "
      "in four markets: drugs, cigs, beer, others. The police raid one trip in eight. Your rank "
      "sets how many trips a game lasts; finish to be promoted. The richest dealer tops the "
@@ -52,14 +54,10 @@ const PictureFile kPictures[] = {
     {"montreal", datagen::makeMontreal,
      "Montreal on an autumn evening: the mountain with its lit cross, the old port, the green "
      "bridge over the river, red maples."},
-    {"drugs", datagen::makeDrugsMarket,
-     "The drugs market, prices from the top: Pot, Mescaline, Acids, Hash, PCP."},
-    {"cigs", datagen::makeCigsMarket,
-     "The cigs market, prices from the top: Extra M, Delauriers, Flyers, Margoros, Canals."},
-    {"beer", datagen::makeBeerMarket,
-     "The beer market, prices from the top: Back Slash, Motton, L'Ostie, Wild Thing."},
-    {"others", datagen::makeOthersMarket,
-     "The others market, prices from the top: Vodka, Guns, Ammo, False Bills."},
+    {"drugs", datagen::makeDrugsMarket, "The drugs market."},
+    {"cigs", datagen::makeCigsMarket, "The cigs market."},
+    {"beer", datagen::makeBeerMarket, "The beer market."},
+    {"others", datagen::makeOthersMarket, "The others market."},
     {"hi", datagen::makeBestDealer, "The best dealer, under a trophy:"},
     {"fuck", datagen::makeRaid,
      "Busted! A police car with its lights going in front of your building, behind police "
@@ -109,6 +107,8 @@ int main(int argc, char** argv) {
             if (preview)
                 datagen::writePreview(*preview / (std::string(file.name) + ".ppm"), picture);
             if (file.description) descriptions.push_back({file.name, file.description});
+            for (const auto& [row, label] : picture.canvas.rowLabels)
+                descriptions.push_back({contraband::rowLabelName(file.name, row), label});
         }
         descriptions.insert(descriptions.end(), std::begin(kPieces), std::end(kPieces));
         datagen::writeDescriptions(out / "descriptions.txt", descriptions);

@@ -192,6 +192,7 @@ void drawList(Canvas& c, const MarketArt& market, const GoodsColours& colours) {
         drawKeyCap(c, 10, y - 2, good.key);
         good.icon(c, 26, y - 3, colours);
         drawText(c, 46, y, good.name, ui::kCream);
+        c.rowLabels.emplace(row, good.name);
         const int end = 46 + textWidth(good.name);
         // The whole row is the item's box, up to the prices.
         c.keyBoxes.back().x2 = end - 1;
