@@ -3,6 +3,8 @@
 // Windows game save side by side without losing a dealer; its window shows
 // what a scripted run dumps; and it refuses what the Linux game refuses.
 //
+// The golden games reach their kept ends under Wine too.
+//
 // Run by scripts/test-windows (ctest -L wine, under Xvfb) once
 // scripts/build-windows has built the program CONTRABAND_WINDOWS_EXE names.
 
@@ -157,14 +159,66 @@ TEST_P(SameGame, AsOnLinuxByteForByte) {
               std::count(row.dealers.begin(), row.dealers.end(), '\n') + row.recordsAdded);
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& row) {
-    std::string name = row.param.name;
-    for (char& c : name)
+// A test's name from words: letters and digits kept, anything else '_'.
+std::string testName(std::string words) {
+    for (char& c : words)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return words;
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& row) {
+    return testName(row.param.name);
+}
+
+// A shell command's status and standard output.
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+CommandRun commandRun(const std::string& command) {
+    CommandRun run;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+        const int raw = ::pclose(pipe);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return run;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SameGame, ::testing::ValuesIn(rows()), rowName);
+
+// The golden games (tests/golden): each recorded game, replayed by the Windows
+// game in a folder of its own, reaches the end kept for it byte for byte.
+std::vector<std::string> goldenGames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& game : fs::directory_iterator(CONTRABAND_GOLDEN_DIR))
+        if (fs::is_regular_file(game.path() / "game.rec"))
+            names.push_back(game.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GoldenGame : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenGame, ReachesItsKeptEndUnderWine) {
+    // scripts/golden splits the program's command at blanks, quotes and all.
+    const std::string exe = CONTRABAND_WINDOWS_EXE;
+    ASSERT_EQ(exe.find_first_of(" '\""), std::string::npos) << exe;
+    const std::string program = std::string(kWine) + " " + exe + " --game-folder .";
+    const std::string command = shellQuote(CONTRABAND_GOLDEN_SCRIPT) + " check --program " +
+                                shellQuote(program) + " --data " + shellQuote(CONTRABAND_DATA_DIR) +
+                                " " + GetParam() + " 2>&1 </dev/null";
+    const CommandRun checked = commandRun(command);
+    EXPECT_EQ(checked.status, 0) << checked.output;
+    EXPECT_EQ(checked.output, GetParam() + ": the same end\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, GoldenGame, ::testing::ValuesIn(goldenGames()),
+                         [](const ::testing::TestParamInfo<std::string>& game) {
+                             return testName(game.param);
+                         });
 
 // Copies of the Windows game that save new dealers into one folder at the same
 // moment keep every dealer, in any order.
@@ -197,12 +251,7 @@ TEST(WindowsGame, CopiesSavingAtOnceKeepEveryDealer) {
 
 // The output of a shell command, its last line end dropped.
 std::string outputOf(const std::string& command) {
-    std::string text;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-        ::pclose(pipe);
-    }
+    std::string text = commandRun(command).output;
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
 }
