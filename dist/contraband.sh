@@ -19,7 +19,7 @@ for argument in "$@"; do
   fi
   case "$argument" in
     -h | --help | --version) exec "$game" "$@" ;;
-    --keys | --clock | --dump | --record | --replay | --window-scale | --volume | --scaling) skip=1 ;;
+    --keys | --clock | --dump | --record | --replay | --window-scale | --volume | --scaling | --game-folder) skip=1 ;;
   esac
 done
 

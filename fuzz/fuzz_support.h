@@ -47,7 +47,7 @@ class ScriptedGame {
 class QuickFileOps final : public FileOps {
   public:
     int flush(int) override { return 0; }
-    void flushFolder() override {}
+    void flushFolder(const char*) override {}
 };
 
 }  // namespace contraband::fuzz

@@ -84,7 +84,7 @@ void checkKeyBoxes(std::string_view text) {
 void checkDescriptions(std::string_view text) {
     fuzz::writeFile(kDescriptionsFileName, text);
     for (const char* name : {"miami", "travel", ""}) {
-        const PictureWords words = pictureWords(name);
+        const PictureWords words = pictureWords(kDescriptionsFileName, name);
         if (words.description.find('\n') != std::string::npos) std::abort();
         for (const auto& [row, label] : words.rowLabels)
             if (row < 1 || row > kTextRows || label.empty() ||

@@ -1,8 +1,7 @@
 // Contraband: the program's entry. With no options it opens the game's window;
 // with --headless it runs a key script on virtual time and can dump what it shows.
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +9,7 @@
 
 #include "app/closing_screen.h"
 #include "app/dump.h"
+#include "app/game_folder.h"
 #include "app/options.h"
 #include "app/screenshots.h"
 #include "app/settings_file.h"
@@ -17,6 +17,7 @@
 #include "headless/headless_platform.h"
 #include "headless/speech_log.h"
 #include "platform/clocks.h"
+#include "platform/system.h"
 #include "presentation/picture_descriptions.h"
 #include "registry/dealer_file.h"
 #include "replay/recorded_games.h"
@@ -30,10 +31,11 @@ namespace {
 // changes in the window is kept for the next start, and nothing else. The
 // window's files stay in the game folder while a replay plays in its own.
 // Speech follows the setting as the player switches it.
-WindowControls windowControls(const Options& options, std::unique_ptr<SpeechDispatcher>& speech) {
-    const SettingsRead read = readSettingsFile(kSettingsFileName);
+WindowControls windowControls(const Options& options, const std::filesystem::path& gameFolder,
+                              std::unique_ptr<SpeechDispatcher>& speech) {
+    const std::string settingsFile = textOfPath(gameFolder / kSettingsFileName);
+    const SettingsRead read = readSettingsFile(settingsFile);
     if (!read.warning.empty()) std::cerr << "contraband: " << read.warning << "\n";
-    const std::filesystem::path gameFolder = std::filesystem::current_path();
     WindowControls controls;
     controls.settings = withOptions(read.settings, options);
     controls.verbose = options.verbose;
@@ -43,15 +45,14 @@ WindowControls windowControls(const Options& options, std::unique_ptr<SpeechDisp
     controls.saveScreenshot = [gameFolder](const Frame& frame) {
         const ScreenshotSaved saved = saveScreenshot(gameFolder, frame);
         if (saved.path)
-            std::cerr << "contraband: screenshot saved as " << saved.path->string() << "\n";
+            std::cerr << "contraband: screenshot saved as " << textOfPath(*saved.path) << "\n";
         else
             std::cerr << "contraband: cannot save a screenshot: " << saved.reason << "\n";
     };
-    controls.settingsChanged = [gameFolder, shown = controls.settings,
+    controls.settingsChanged = [settingsFile, shown = controls.settings,
                                 speaker = speech.get()](const PlayerSettings& now) mutable {
         speaker->switchOn(now.speech);
-        if (const auto reason =
-                keepSettingsChanges((gameFolder / kSettingsFileName).string(), shown, now))
+        if (const auto reason = keepSettingsChanges(settingsFile, shown, now))
             std::cerr << "contraband: cannot keep the settings: " << *reason << "\n";
         shown = now;
     };
@@ -62,16 +63,20 @@ WindowControls windowControls(const Options& options, std::unique_ptr<SpeechDisp
 // replay's own, which goes with its folder).
 bool writeDumpFiles(const std::string& prefix, const Game& g, const RunRecord& record) {
     if (!writeDump(prefix, g, record)) return false;
-    const std::filesystem::path copy = prefix + ".dealers.dat";
-    std::error_code error;
-    std::filesystem::remove(copy, error);
-    return !std::filesystem::exists(kDealerFileName, error) ||
-           std::filesystem::copy_file(kDealerFileName, copy, error);
+    const std::string copy = prefix + ".dealers.dat";
+    const FileRead dealers = readWholeFile(g.console.gameFile(kDealerFileName), kDealerFileKind);
+    if (dealers.missing()) return systemFileOps().remove(copy.c_str()) == 0 || errno == ENOENT;
+    return dealers.bytes && writeFileInPlace(copy, *dealers.bytes);
 }
 
 int run(Options options) {
     removeAbandonedReplayFolders();
-    RecordedGames recorded({std::filesystem::current_path(),
+    const ChosenFolder chosen = chooseGameFolder(options, programFolder(), kDealerFileName);
+    if (!chosen.folder) {
+        std::cerr << "contraband: " << chosen.error << "\n";
+        return chosen.commandLine ? 2 : 1;
+    }
+    RecordedGames recorded({*chosen.folder,
                             kDealerFileName,
                             kDealerFileKind,
                             {kPictureEnding, kColourTableEnding, kDescriptionsFileName}});
@@ -81,8 +86,6 @@ int run(Options options) {
         std::cerr << "contraband: " << error << "\n";
         return failure == RecordedGames::Failure::CommandLine ? 2 : 1;
     }
-    // A replay may play in a folder of its own; the dump is still the player's.
-    if (options.dumpPrefix) options.dumpPrefix = std::filesystem::absolute(*options.dumpPrefix);
     std::unique_ptr<SpeechDispatcher> speech;  // the window's; it outlives the window
     std::unique_ptr<Platform> platform;
     HeadlessPlatform* headless = nullptr;
@@ -92,13 +95,13 @@ int run(Options options) {
         headless = scripted.get();
         platform = std::move(scripted);
     } else {
-        platform = openWindow(windowControls(options, speech), error);
+        platform = openWindow(windowControls(options, *chosen.folder, speech), error);
         if (!platform) {
             std::cerr << "contraband: " << error << "\n";
             return 1;
         }
     }
-    if (!recorded.enterReplayFolder(error)) {
+    if (!recorded.makeReplayFolder(error)) {
         std::cerr << "contraband: " << error << "\n";
         return 1;
     }
@@ -106,12 +109,12 @@ int run(Options options) {
                                headless && !options.paced ? Pace::AtOnce : Pace::AsRecorded);
     GameSession session(*platform);
     Game& g = session.game();
+    g.console.setGameFolder(recorded.playFolder());
     SpeechLog spoken;
     g.console.narrator.setSink(headless ? static_cast<SpeechSink*>(&spoken) : speech.get());
     const Ending end = session.play();
     // The closing screen would vanish with the window: leave it in the terminal instead.
-    if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text &&
-        isatty(STDOUT_FILENO))
+    if (end.kind == Ending::Kind::Quit && g.display.mode == ScreenMode::Text && outputIsTerminal())
         writeClosingScreenToTerminal(g.display, stdout);
     if (options.dumpPrefix && headless) {
         const RunRecord record{end,
@@ -134,7 +137,8 @@ int run(Options options) {
 
 int main(int argc, char** argv) {
     using namespace contraband;
-    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    connectToConsole();
+    const ParsedOptions parsed = parseOptions(commandLineArguments(argc, argv));
     if (!parsed.options) {
         std::cerr << "contraband: " << parsed.error << "\n";
         if (parsed.showUsage) std::cerr << kUsageHint << "\n";

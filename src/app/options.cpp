@@ -93,7 +93,7 @@ bool takeSwitch(const std::string& name, Options& options) {
 bool takesValue(const std::string& name) {
     return name == "--keys" || name == "--clock" || name == "--dump" || name == "--record" ||
            name == "--replay" || name == "--window-scale" || name == "--volume" ||
-           name == "--scaling";
+           name == "--scaling" || name == "--game-folder";
 }
 
 // Gives why the value is refused, or nothing.
@@ -111,6 +111,9 @@ std::string takeValue(const std::string& name, const std::string& value, Options
         if (!options.clockSeconds) return "--clock needs seconds since midnight";
     } else if (name == "--dump") {
         options.dumpPrefix = value;
+    } else if (name == "--game-folder") {
+        if (value.empty()) return "--game-folder needs a folder";
+        options.gameFolder = value;
     } else if (name == "--record" || name == "--replay") {
         (name == "--record" ? options.recordPath : options.replayPath) = value;
     } else if (name == "--window-scale") {
@@ -242,13 +245,16 @@ Scripted runs, with no window and no sound, on a virtual clock:
   microseconds of virtual time and a hash) and .dealers.dat when the keys run out.
 
 Files:
-  The game reads its pictures from the working directory (its game folder) and
-  keeps the dealers in dealers.dat there; the file must exist, empty at first.
-  The installed 'contraband' starts in ~/.local/share/contraband (or
-  $XDG_DATA_HOME/contraband), making that folder and an empty dealers.dat the first
-  time. The options above hold for one run; what you change in the window (full
-  screen, sound, speech, its size) is kept in settings.txt, screenshots in
-  screenshots/, both in the game folder.
+  --game-folder DIR     play in DIR: its pictures, its dealers.dat, its settings
+  The game reads its pictures from its game folder and keeps the dealers in
+  dealers.dat there; the file must exist, empty at first. Without --game-folder
+  the game folder is the working directory; on Windows it is
+  %APPDATA%\Contraband, made at the first start with the pictures copied from
+  beside contraband.exe. The installed 'contraband' starts in
+  ~/.local/share/contraband (or $XDG_DATA_HOME/contraband), making that folder
+  and an empty dealers.dat the first time. The options above hold for one run;
+  what you change in the window (full screen, sound, speech, its size) is kept in
+  settings.txt, screenshots in screenshots/, both in the game folder.
 
 Exit status:
   0  the player quit (or closed the window)

@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::string> dumpPrefix;
     std::optional<std::string> recordPath;  // a recording of the run is written there
     std::optional<std::string> replayPath;  // the run replays that recording
+    std::optional<std::string> gameFolder;  // the game plays there
     bool paced = false;  // a headless replay keeps the recording's moments on its virtual clock
 };
 

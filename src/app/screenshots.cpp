@@ -1,55 +1,46 @@
 #include "app/screenshots.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "app/png.h"
 #include "platform/file_replace.h"
+#include "platform/own_folder.h"
+#include "platform/system.h"
 
 namespace contraband {
 namespace {
 
 constexpr int kMostScreenshots = 9999;
 
-// The game's own screenshots folder, made when missing; -1 with the reason.
-int openScreenshotFolder(const std::filesystem::path& folder, std::string& reason) {
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-        reason = describeFailure("making", folder.c_str());
-        return -1;
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return fd;
-    struct stat status {};
-    if (errno == ELOOP || (::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)))
-        reason = folder.string() + " is a link; screenshots are saved only in a folder of its own";
-    else
-        reason = describeFailure("opening", folder.c_str());
-    return -1;
+// The game's own screenshots folder, made when missing; nothing, with the reason.
+std::optional<OwnFolder> openScreenshotFolder(const std::filesystem::path& folder,
+                                              std::string& reason) {
+    std::optional<OwnFolder> opened = OwnFolder::open(folder, reason);
+    if (!opened && entryAt(folder) == EntryKind::Link)
+        reason =
+            textOfPath(folder) + " is a link; screenshots are saved only in a folder of its own";
+    return opened;
 }
 
 // The first free number's file, made afresh; -1 with the reason.
-int createFirstFree(int folder, const std::filesystem::path& folderPath,
-                    std::filesystem::path& path, std::string& reason) {
+int createFirstFree(const OwnFolder& folder, std::string& name, std::string& reason) {
     for (int number = 1; number <= kMostScreenshots; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "contraband-%04d.png", number);
-        const int fd = openNewFile(folder, name);
+        char numbered[32];
+        std::snprintf(numbered, sizeof numbered, "contraband-%04d.png", number);
+        const int fd = folder.createFile(numbered);
         if (fd >= 0) {
-            path = folderPath / name;
+            name = numbered;
             return fd;
         }
         // Whatever stands there, a file, a link or a folder, is not written over.
         if (errno != EEXIST) {
-            reason = describeFailure("creating", (folderPath / name).c_str());
+            reason = describeFailure("creating", textOfPath(folder.path() / numbered).c_str());
             return -1;
         }
     }
-    reason = folderPath.string() + " holds " + std::to_string(kMostScreenshots) + " screenshots";
+    reason =
+        textOfPath(folder.path()) + " holds " + std::to_string(kMostScreenshots) + " screenshots";
     return -1;
 }
 
@@ -62,23 +53,23 @@ ScreenshotSaved saveScreenshot(const std::filesystem::path& gameFolder, const Fr
                   std::span(frame.pixels, static_cast<std::size_t>(frame.width * frame.height)),
                   std::span<const std::uint8_t, 768>(frame.palette, 768));
     if (!png) return {{}, "the picture cannot be made"};
-    const std::filesystem::path folderPath = gameFolder / kScreenshotFolder;
     ScreenshotSaved saved;
-    const int folder = openScreenshotFolder(folderPath, saved.reason);
-    if (folder < 0) return saved;
-    std::filesystem::path path;
-    const int fd = createFirstFree(folder, folderPath, path, saved.reason);
-    if (fd >= 0) {
-        const bool written = writeAll(systemFileOps(), fd, *png);
-        const int error = errno;
-        if (::close(fd) == 0 && written) {
-            saved.path = path;
-        } else {
-            saved.reason = describeFailure("writing", path.c_str(), written ? errno : error);
-            ::unlinkat(folder, path.filename().c_str(), 0);
-        }
+    const std::optional<OwnFolder> folder =
+        openScreenshotFolder(gameFolder / kScreenshotFolder, saved.reason);
+    if (!folder) return saved;
+    std::string name;
+    const int fd = createFirstFree(*folder, name, saved.reason);
+    if (fd < 0) return saved;
+    FileOps& ops = systemFileOps();
+    const bool written = writeAll(ops, fd, *png);
+    const int error = errno;
+    if (ops.close(fd) == 0 && written) {
+        saved.path = folder->path() / name;
+    } else {
+        saved.reason = describeFailure("writing", textOfPath(folder->path() / name).c_str(),
+                                       written ? errno : error);
+        folder->removeFile(name);
     }
-    ::close(folder);
     return saved;
 }
 

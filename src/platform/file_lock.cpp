@@ -15,19 +15,19 @@ constexpr int kOpenFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOE
 
 // A lock file left by another user (mode 0644) or made read-only cannot be
 // opened for writing; locking needs no more than reading it.
-int openLockFile(const char* path, std::string& reason) {
+int openLockFile(const char* path, const char* shownAs, std::string& reason) {
     int fd = ::open(path, O_RDWR | kOpenFlags, 0666);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
         fd = ::open(path, O_RDONLY | kOpenFlags, 0666);
     if (fd < 0) {
-        reason = std::string("opening ") + path + ": " +
+        reason = std::string("opening ") + shownAs + ": " +
                  (errno == ELOOP ? "it is a link, and the game locks only a file of its own"
                                  : std::strerror(errno));
         return -1;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = std::string("opening ") + path + ": it is not an ordinary file";
+        reason = std::string("opening ") + shownAs + ": it is not an ordinary file";
         ::close(fd);
         return -1;
     }
@@ -50,8 +50,10 @@ LockTry lockOutcome(int error) {
 
 }  // namespace
 
-std::optional<FileLock> FileLock::tryTake(const char* path, LockTry& outcome, std::string& reason) {
-    const int fd = openLockFile(path, reason);
+std::optional<FileLock> FileLock::tryTake(const char* path, LockTry& outcome, std::string& reason,
+                                          const char* shownAs) {
+    if (shownAs == nullptr) shownAs = path;
+    const int fd = openLockFile(path, shownAs, reason);
     if (fd < 0) {
         outcome = LockTry::Failed;
         return std::nullopt;
@@ -64,7 +66,7 @@ std::optional<FileLock> FileLock::tryTake(const char* path, LockTry& outcome, st
     const int error = errno;
     outcome = lockOutcome(error);
     if (outcome != LockTry::HeldElsewhere)
-        reason = std::string("locking ") + path + ": " + std::strerror(error);
+        reason = std::string("locking ") + shownAs + ": " + std::strerror(error);
     return std::nullopt;
 }
 

@@ -20,8 +20,9 @@ enum class LockTry {
 class FileLock {
   public:
     // One try, never waiting: the lock when Taken; else nothing, and with
-    // Unsupported or Failed the reason.
-    static std::optional<FileLock> tryTake(const char* path, LockTry& outcome, std::string& reason);
+    // Unsupported or Failed the reason, which names the file `shownAs` (else `path`).
+    static std::optional<FileLock> tryTake(const char* path, LockTry& outcome, std::string& reason,
+                                           const char* shownAs = nullptr);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&&) = delete;

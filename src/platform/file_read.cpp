@@ -58,10 +58,6 @@ FileRead readOpenFile(int fd, const FileKind& kind) {
 
 }  // namespace
 
-bool FileRead::missing() const {
-    return error == ENOENT;
-}
-
 FileRead readWholeFile(const std::string& path, const FileKind& kind) {
     // Without waiting: a pipe with no writer would hold the open for ever, and a
     // terminal must not become the game's.
@@ -70,14 +66,6 @@ FileRead readWholeFile(const std::string& path, const FileKind& kind) {
     FileRead read = readOpenFile(fd, kind);
     ::close(fd);
     return read;
-}
-
-std::string describeBytes(std::size_t bytes) {
-    constexpr std::size_t kKiB = 1024;
-    constexpr std::size_t kMiB = kKiB * kKiB;
-    if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
-    if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 }  // namespace contraband

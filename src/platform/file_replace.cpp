@@ -1,13 +1,11 @@
 #include "platform/file_replace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/game_folder.h"
+#include "platform/system.h"
 
 namespace contraband {
 
@@ -39,83 +37,46 @@ std::optional<std::string> writeScratch(FileOps& ops, int fd, const char* scratc
     return reason;
 }
 
-// The old file's bits; none for a link, whose own bits mean nothing.
-std::optional<mode_t> permissionsOf(const char* path) {
-    struct stat status {};
-    if (::lstat(path, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status.st_mode & 07777;
-}
-
 }  // namespace
-
-int FileOps::createExclusive(const char* path, std::optional<mode_t> permissions) {
-    return openNewFile(AT_FDCWD, path, permissions);
-}
-
-int openNewFile(int folder, const char* name, std::optional<mode_t> permissions) {
-    const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            permissions.value_or(0666));
-    // The umask has taken bits off; the old file's bits are the player's choice.
-    if (fd >= 0 && permissions && ::fchmod(fd, *permissions) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-ssize_t FileOps::write(int fd, const char* data, std::size_t size) {
-    return ::write(fd, data, size);
-}
-int FileOps::flush(int fd) {
-    return ::fsync(fd);
-}
-int FileOps::close(int fd) {
-    return ::close(fd);
-}
-int FileOps::rename(const char* from, const char* to) {
-    return std::rename(from, to);
-}
-int FileOps::remove(const char* path) {
-    return ::unlink(path);
-}
-
-void FileOps::flushFolder() {
-    // The new file is already in place; a folder that cannot be flushed only
-    // weakens the guarantee against a power cut, so it is not a failure.
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-std::string describeFailure(std::string_view step, const char* path, int error) {
-    return std::string(step) + " " + path + ": " + std::strerror(error);
-}
 
 FileOps& systemFileOps() {
     static FileOps ops;
     return ops;
 }
 
+std::string describeFailure(std::string_view step, const char* path, int error) {
+    return std::string(step) + " " + path + ": " + std::strerror(error);
+}
+
 std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
                                        std::string_view contents) {
+    return replaceFileIn(ops, {}, scratch, target, contents);
+}
+
+std::optional<std::string> replaceFileIn(FileOps& ops, const std::filesystem::path& folder,
+                                         const char* scratchName, const char* targetName,
+                                         std::string_view contents) {
+    const std::string scratchPath = textOfPath(folder / pathOfText(scratchName));
+    const std::string targetPath = textOfPath(folder / pathOfText(targetName));
+    const char* scratch = scratchPath.c_str();
+    const char* target = targetPath.c_str();
     std::optional<std::string> reason;
     // A scratch file left by a save that was killed, or a link planted there:
     // neither is written through nor kept.
     if (ops.remove(scratch) != 0 && errno != ENOENT) {
-        reason = describeFailure("removing", scratch);
-    } else if (const int fd = ops.createExclusive(scratch, permissionsOf(target)); fd < 0) {
-        reason = describeFailure("creating", scratch);
+        reason = describeFailure("removing", scratchName);
+    } else if (const int fd = ops.createExclusive(scratch, permissionsToKeep(target)); fd < 0) {
+        reason = describeFailure("creating", scratchName);
     } else {
-        reason = writeScratch(ops, fd, scratch, contents);
+        reason = writeScratch(ops, fd, scratchName, contents);
     }
-    if (!reason && ops.rename(scratch, target) != 0) reason = describeFailure("replacing", target);
+    if (!reason && ops.rename(scratch, target) != 0)
+        reason = describeFailure("replacing", targetName);
     if (reason) {
         ops.remove(scratch);
         return reason;
     }
-    ops.flushFolder();
+    ops.flushFolder(target);
     return std::nullopt;
 }
 
@@ -123,7 +84,7 @@ bool writeFileInPlace(const std::string& path, std::string_view contents) {
     class Quick final : public FileOps {
       public:
         int flush(int) override { return 0; }
-        void flushFolder() override {}
+        void flushFolder(const char*) override {}
     };
     Quick ops;
     const std::string scratch = path + kScratchEnding;

@@ -2,13 +2,16 @@
 // Putting new contents in place of a file so that a crash at any moment leaves
 // either the old file or the new one, whole: write a scratch file, push it to
 // the disk, then rename it over the old one. The scratch file is always made
-// afresh, never through a link, with the old file's permissions.
+// afresh, never through a link, with the old file's permissions. Paths are
+// UTF-8 text (see system.h); the system calls are in file_ops_posix.cpp and
+// file_ops_windows.cpp, one file per system.
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,15 +34,15 @@ class FileOps {
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int remove(const char* path);
-    // Makes a rename in the working folder last through a power cut.
-    virtual void flushFolder();
+    // Makes a rename into the folder of `path` last through a power cut.
+    virtual void flushFolder(const char* path);
 };
 
 FileOps& systemFileOps();
 
-// Creates `name` in the folder open as `folder` (or AT_FDCWD) for writing,
-// where nothing is, never through a link; gives a descriptor or -1.
-int openNewFile(int folder, const char* name, std::optional<mode_t> permissions = std::nullopt);
+// The permission bits a file replacing the one at `path` keeps: the old
+// file's, where the system has them and an ordinary file is there.
+std::optional<mode_t> permissionsToKeep(const char* path);
 // Writes all of `contents`; false with the reason in errno.
 bool writeAll(FileOps& ops, int fd, std::string_view contents);
 
@@ -51,6 +54,11 @@ std::string describeFailure(std::string_view step, const char* path, int error =
 // `target` is as it was and `scratch` is gone.
 std::optional<std::string> replaceFile(FileOps& ops, const char* scratch, const char* target,
                                        std::string_view contents);
+// The same for the files `scratchName` and `targetName` of `folder`, which the
+// reason names as they are named in it.
+std::optional<std::string> replaceFileIn(FileOps& ops, const std::filesystem::path& folder,
+                                         const char* scratchName, const char* targetName,
+                                         std::string_view contents);
 
 // Puts `contents` in place of the file at `path` as replaceFile does, through
 // PATH.new, but without waiting for the disk: for files a run can simply write

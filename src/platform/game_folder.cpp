@@ -1,9 +1,9 @@
 #include "platform/game_folder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
+
+#include "platform/system.h"
 
 namespace contraband {
 namespace {
@@ -45,13 +45,6 @@ std::string_view launcherScratchOf(std::string_view name) {
     return name.substr(1, dot - 1);
 }
 
-bool sameFolder(const fs::path& a, const fs::path& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           S_ISDIR(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 }  // namespace
 
 bool isGameFileName(std::string_view name) {
@@ -66,9 +59,9 @@ bool isGameFile(const fs::path& path, const fs::path& gameFolder) {
     if (!full.has_filename()) full = full.parent_path();  // "dealers.dat/"
 
     const fs::path folder = full.parent_path();
-    const std::string name = full.filename().string();
-    return (isGameFileName(name) && sameFolder(folder, gameFolder)) ||
-           sameFolder(folder, gameFolder / kScreenshotFolder);
+    const std::string name = textOfPath(full.filename());
+    return (isGameFileName(name) && sameFolderOnDisk(folder, gameFolder)) ||
+           sameFolderOnDisk(folder, gameFolder / kScreenshotFolder);
 }
 
 }  // namespace contraband

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/game_folder.h"
+#include "platform/system.h"
 #include "presentation/program_end.h"
 
 namespace contraband {
@@ -28,6 +30,15 @@ Console::Console(Display& display, Platform& platform)
     : text(display, platform, narrator),
       tones(text, platform),
       keyboard(text, tones, platform, narrator) {}
+
+void Console::setGameFolder(std::filesystem::path folder) {
+    gameFolder_ = std::move(folder);
+    narrator.setDescriptionsFile(gameFile(kDescriptionsFileName));
+}
+
+std::string Console::gameFile(std::string_view name) const {
+    return textOfPath(gameFolder_ / pathOfText(name));
+}
 
 void stopWithError(Console& console, std::string_view text, std::string_view detail) {
     makeReportLegible(console.text);

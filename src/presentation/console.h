@@ -4,6 +4,8 @@
 // which says what they show to a player who listens. A screen uses the parts
 // it needs; the stop on an error uses all three.
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -22,10 +24,22 @@ struct Console {
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
+    // The game folder, which holds the pictures, the text files and the
+    // dealers: a path the game holds, set once at the start (empty: the folder
+    // the program was started in), never taken from the process's working
+    // folder as it stands later.
+    void setGameFolder(std::filesystem::path folder);
+    const std::filesystem::path& gameFolder() const { return gameFolder_; }
+    // The game folder's file `name`, as the text the platform's file calls take.
+    std::string gameFile(std::string_view name) const;
+
     Narrator narrator;
     TextConsole text;
     Tones tones;
     Keyboard keyboard;
+
+  private:
+    std::filesystem::path gameFolder_;
 };
 
 // Ends the program with the report of an error it does not handle itself:

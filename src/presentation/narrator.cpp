@@ -96,7 +96,7 @@ void Narrator::say(std::string_view text) {
 
 void Narrator::describe(std::string_view name) {
     if (!listening()) return;
-    PictureWords words = pictureWords(name);
+    PictureWords words = pictureWords(descriptionsFile_, name);
     if (!words.problem.empty() && !descriptionsWarned_) {
         std::fprintf(stderr, "contraband: %s: %s; the pictures are not described\n",
                      kDescriptionsFileName, words.problem.c_str());

@@ -9,8 +9,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/game_folder.h"
 #include "platform/key_wait.h"
 #include "platform/speech_sink.h"
 #include "presentation/display.h"
@@ -42,6 +44,9 @@ class Narrator {
     // text rows (picture_descriptions.h) are said before what is printed from
     // those rows, "Pot, 8 dollars.", until the next screen.
     void describe(std::string_view name);
+    // The descriptions file describe reads (the game folder's), as the text
+    // the platform's file calls take.
+    void setDescriptionsFile(std::string file) { descriptionsFile_ = std::move(file); }
     // Says the rows of the display's text screen, as a new screen.
     void describeTextScreen(const Display& display);
     // A wait begins: the line printed so far (a prompt) is said now.
@@ -71,6 +76,7 @@ class Narrator {
     std::map<int, std::string> rowLabels_;
     std::vector<std::string> screen_;  // said since the screen began
     bool interruptNext_ = false;
+    std::string descriptionsFile_ = kDescriptionsFileName;
     bool descriptionsWarned_ = false;  // the descriptions file's problem is told once
     std::string keys_;                 // the keys of the wait on, as said
     std::set<std::string> keysSaid_;   // the keys said on this screen

@@ -31,8 +31,8 @@ std::string rowLabelName(std::string_view picture, int row) {
     return std::string(picture) + " row " + std::to_string(row);
 }
 
-PictureWords pictureWords(std::string_view name) {
-    const FileRead read = readWholeFile(kDescriptionsFileName, kDescriptionsFile);
+PictureWords pictureWords(const std::string& file, std::string_view name) {
+    const FileRead read = readWholeFile(file, kDescriptionsFile);
     if (!read.bytes) return {{}, {}, read.reason};
     // Every line of the file describes: one that holds none at all is damaged.
     if (read.bytes->find(':') == std::string::npos) return {{}, {}, "it holds no descriptions"};

@@ -19,9 +19,9 @@ struct PictureWords {
 };
 
 // The words of the picture or panel `name` ("miami", "travel"), from the
-// descriptions file in the game folder. A file that cannot serve costs the
+// descriptions file at `file` (the game folder's). A file that cannot serve costs the
 // words, never the game: speech is no reason to stop one.
-PictureWords pictureWords(std::string_view name);
+PictureWords pictureWords(const std::string& file, std::string_view name);
 
 // The description in a file's text: the line "name: description".
 std::string findDescription(std::string_view text, std::string_view name);

@@ -9,7 +9,7 @@
 namespace contraband {
 
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName) {
-    const FileRead read = readWholeFile(fileName, kPictureFile);
+    const FileRead read = readWholeFile(console.gameFile(fileName), kPictureFile);
     // A name that cannot be read (a folder, a device) is as good as missing.
     if (!read.bytes)
         stopWithError(console, "File not found", "cannot read " + fileName + ": " + read.reason);
@@ -36,7 +36,7 @@ void Pictures::showPicture() {
 const std::vector<KeyBox>& Pictures::keyBoxesOf(const std::string& picture) {
     constexpr FileKind kKeyBoxFile{"key box file", 64 * 1024};
     if (!keyBoxes_) {
-        const FileRead read = readWholeFile(kKeyBoxFileName, kKeyBoxFile);
+        const FileRead read = readWholeFile(console_.gameFile(kKeyBoxFileName), kKeyBoxFile);
         if (!read.bytes && !read.missing())
             std::fprintf(stderr, "contraband: %s: %s; the pictures have no boxes to press\n",
                          kKeyBoxFileName, read.reason.c_str());

@@ -26,9 +26,9 @@ inline constexpr int kFadeSkippedEntry = 15;
 inline constexpr int kFadeSteps = kInterfaceColours - 1;
 inline constexpr long kFadeStepRounds = 110;
 
-// The data bytes of a file: as many as the header's length field gives, or as
-// many as the file holds if it is shorter. A missing or unreadable file stops
-// the program, naming the file and the reason on stderr.
+// The data bytes of the game folder's file `fileName`: as many as the header's length field gives,
+// or as many as the file holds if it is shorter. A missing or unreadable file stops the program,
+// naming the file and the reason on stderr.
 std::vector<std::uint8_t> readImageData(Console& console, const std::string& fileName);
 
 class Pictures {

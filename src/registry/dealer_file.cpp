@@ -11,6 +11,7 @@
 #include "platform/clocks.h"
 #include "platform/file_lock.h"
 #include "platform/file_read.h"
+#include "platform/system.h"
 #include "registry/dealer_record.h"
 #include "registry/rank_code.h"
 
@@ -19,8 +20,12 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-FileRead readDealerFile() {
-    return readWholeFile(kDealerFileName, kDealerFileKind);
+std::string inFolder(const std::filesystem::path& folder, const char* name) {
+    return textOfPath(folder / pathOfText(name));
+}
+
+FileRead readDealerFile(const std::filesystem::path& folder) {
+    return readWholeFile(inFolder(folder, kDealerFileName), kDealerFileKind);
 }
 
 [[noreturn]] void stopUnreadable(Console& console, const FileRead& read) {
@@ -70,11 +75,12 @@ struct DealerLock {
     std::optional<std::string> failure;   // no lock, and no save: why
 };
 
-DealerLock takeDealerLock(const LockWait& waitForOtherCopy) {
+DealerLock takeDealerLock(const std::string& lockFile, const LockWait& waitForOtherCopy) {
     for (;;) {
         LockTry outcome = LockTry::Failed;
         std::string reason;
-        std::optional<FileLock> lock = FileLock::tryTake(kDealerLockName, outcome, reason);
+        std::optional<FileLock> lock =
+            FileLock::tryTake(lockFile.c_str(), outcome, reason, kDealerLockName);
         switch (outcome) {
             case LockTry::Taken:
                 return {std::move(lock), {}, {}};
@@ -124,7 +130,7 @@ void showNotSaved(Game& g, const std::string& reason) {
 }  // namespace
 
 std::string loadDealerFile(Console& console) {
-    FileRead read = readDealerFile();
+    FileRead read = readDealerFile(console.gameFolder());
     if (!read.bytes) stopUnreadable(console, read);
     return std::move(*read.bytes);
 }
@@ -139,17 +145,19 @@ std::string prependRecord(std::string_view record, std::string_view oldContents)
 }
 
 DealerFileSave saveOnTopOfDealerFile(FileOps& ops, const std::function<std::string()>& makeRecord,
-                                     const LockWait& waitForOtherCopy) {
+                                     const LockWait& waitForOtherCopy,
+                                     const std::filesystem::path& folder) {
     // Another copy of the game may be saving: the file is read once this copy
     // alone may change it, so that neither copy's record is lost.
-    const DealerLock taken = takeDealerLock(waitForOtherCopy);
+    const DealerLock taken = takeDealerLock(inFolder(folder, kDealerLockName), waitForOtherCopy);
     if (taken.failure) return {{}, taken.failure, {}};
-    FileRead old = readDealerFile();
+    FileRead old = readDealerFile(folder);
     if (old.missing()) return {std::move(old), {}, {}};
     const std::string record = makeRecord();
     if (!old.bytes) return {{}, "reading " + std::string(kDealerFileName) + ": " + old.reason, {}};
     return {{},
-            replaceFile(ops, kScratchFileName, kDealerFileName, prependRecord(record, *old.bytes)),
+            replaceFileIn(ops, folder, kScratchFileName, kDealerFileName,
+                          prependRecord(record, *old.bytes)),
             taken.unlocked};
 }
 
@@ -164,7 +172,7 @@ bool rewriteDealerFile(Game& g, std::string_view name, std::string_view rankLett
             g.pictures.blackoutPalette();
             return record;
         },
-        OtherCopyWait(g));
+        OtherCopyWait(g), g.console.gameFolder());
     g.console.text.setStatusNote({});
     // A missing file stops the program; one that is there but cannot be read
     // (a folder, no permission) is a save that failed.

@@ -1,8 +1,9 @@
 #pragma once
-// The dealer file in the working folder: every dealer who ever saved, one
-// record a line, newest first. Each operation opens, uses and closes it.
+// The dealer file in the game folder: every dealer who ever saved, one record a
+// line, newest first. Each operation opens, uses and closes it.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,9 +46,11 @@ using LockWait = std::function<bool()>;
 // Puts the record that `makeRecord` gives on top of the file, under the lock:
 // the file is read, the record made and the new file put in place while no
 // other copy can change it. `makeRecord` is called once the file was found.
-// Where the file system keeps no locks, the save goes on without.
+// Where the file system keeps no locks, the save goes on without. The files are
+// those of the game folder `folder` (empty: the folder the program was started in).
 DealerFileSave saveOnTopOfDealerFile(FileOps& ops, const std::function<std::string()>& makeRecord,
-                                     const LockWait& waitForOtherCopy);
+                                     const LockWait& waitForOtherCopy,
+                                     const std::filesystem::path& folder = {});
 
 // Writes a new record for the dealer on top of the file, with a fresh code for
 // the letter, and blacks out the colour table. When the file cannot be

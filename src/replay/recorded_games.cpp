@@ -41,9 +41,9 @@ RecordedGames::Failure RecordedGames::open(const std::optional<std::string>& rep
     return Failure::None;
 }
 
-bool RecordedGames::enterReplayFolder(std::string& error) {
+bool RecordedGames::makeReplayFolder(std::string& error) {
     if (!replay_ || !replay_->carriesDealerFile()) return true;
-    replayFolder_ = ReplayFolder::enter(replay_->dealerFile, files_, error);
+    replayFolder_ = ReplayFolder::make(replay_->dealerFile, files_, error);
     return replayFolder_ != nullptr;
 }
 

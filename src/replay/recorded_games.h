@@ -28,9 +28,13 @@ class RecordedGames {
     // can be both), before the game starts. The reason is one line.
     Failure open(const std::optional<std::string>& replayPath,
                  const std::optional<std::string>& recordPath, std::string& error);
-    // Enters the folder a replay that carries its dealer file plays in (see
+    // Makes the folder a replay that carries its dealer file plays in (see
     // ReplayFolder); false, with the reason, when it cannot be made.
-    bool enterReplayFolder(std::string& error);
+    bool makeReplayFolder(std::string& error);
+    // The folder the game plays in: the replay's own, or the game folder.
+    std::filesystem::path playFolder() const {
+        return replayFolder_ ? replayFolder_->path() : files_.folder;
+    }
     // The backend as the game should see it.
     std::unique_ptr<Platform> around(std::unique_ptr<Platform> backend, Pace pace);
     // False when a recording was asked for and some of it could not be written.

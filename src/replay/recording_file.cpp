@@ -1,15 +1,14 @@
 #include "replay/recording_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
+#include "platform/file_replace.h"
 #include "platform/game_folder.h"
+#include "platform/system.h"
 #include "replay/recording.h"
 
 namespace contraband {
@@ -22,23 +21,26 @@ constexpr std::size_t kStartBytes = 4096;
 // recording (or nothing is there). The game's own names are refused whatever
 // they hold, even nothing: an empty dealer file is the game's as much as a full one.
 std::string whyNotRecordedOver(const std::string& path, const std::filesystem::path& gameFolder) {
-    if (isGameFile(path, gameFolder)) return "it is one of the game's own files";
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return {};
-    if (S_ISLNK(status.st_mode)) return "it is a link";
-    if (S_ISDIR(status.st_mode)) return "it is a folder";
-    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::string("it cannot be read (") + std::strerror(errno) + ")";
+    if (isGameFile(pathOfText(path), gameFolder)) return "it is one of the game's own files";
+    switch (entryAt(pathOfText(path))) {
+        case EntryKind::Nothing:
+            return {};
+        case EntryKind::Link:
+            return "it is a link";
+        case EntryKind::Folder:
+            return "it is a folder";
+        case EntryKind::Other:
+            return "it is not a regular file";
+        case EntryKind::File:
+            break;
+    }
+    std::ifstream file(pathOfText(path), std::ios::binary);
     std::string start(kStartBytes, '\0');
-    ssize_t got = 0;
-    do {
-        got = ::read(fd, start.data(), start.size());
-    } while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got < 0) return std::string("it cannot be read (") + std::strerror(errno) + ")";
-    if (got == 0) return "it is empty, not a recording";
-    start.resize(std::size_t(got));
+    if (file) file.read(start.data(), std::streamsize(start.size()));
+    if (file.bad() || (!file && !file.eof()))
+        return std::string("it cannot be read (") + std::strerror(errno) + ")";
+    if (file.gcount() == 0) return "it is empty, not a recording";
+    start.resize(std::size_t(file.gcount()));
     return looksLikeRecording(start) ? std::string() : "it is not a recording";
 }
 
@@ -53,31 +55,26 @@ RecordingFile::Created RecordingFile::create(const std::string& path, std::strin
                                              std::size_t mostBytes) {
     if (const std::string why = whyNotRecordedOver(path, gameFolder); !why.empty())
         return {nullptr, "will not record over " + path + ": " + why, true};
-    // A name of its own, made where nothing was (never through a link).
-    std::string scratch = path + ".XXXXXX";
-    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
+    // Made where nothing was (never through a link) and then put in place.
+    FileOps& ops = systemFileOps();
+    const std::string scratch = path + kScratchEnding;
+    if (ops.remove(scratch.c_str()) != 0 && errno != ENOENT)
+        return {nullptr, cannotWrite(path, errno)};
+    const int fd = ops.createExclusive(scratch.c_str(), std::nullopt);
     if (fd < 0) return {nullptr, cannotWrite(path, errno)};
-    std::FILE* file = ::fdopen(fd, "wb");
-    const bool written =
-        file != nullptr &&
-        std::fwrite(preamble.data(), 1, preamble.size(), file) == preamble.size() &&
-        std::fflush(file) == 0 && std::rename(scratch.c_str(), path.c_str()) == 0;
-    if (!written) {
+    if (!writeAll(ops, fd, preamble) || ops.rename(scratch.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        if (file != nullptr)
-            std::fclose(file);
-        else
-            ::close(fd);
-        ::unlink(scratch.c_str());
+        ops.close(fd);
+        ops.remove(scratch.c_str());
         return {nullptr, cannotWrite(path, error)};
     }
     return {std::unique_ptr<RecordingFile>(new RecordingFile(
-                file, path, mostBytes, mostBytes - std::min(mostBytes, preamble.size()))),
+                fd, path, mostBytes, mostBytes - std::min(mostBytes, preamble.size()))),
             {}};
 }
 
 RecordingFile::~RecordingFile() {
-    std::fclose(file_);
+    systemFileOps().close(fd_);
 }
 
 void RecordingFile::writeLine(const std::string& line) {
@@ -92,7 +89,8 @@ void RecordingFile::writeLine(const std::string& line) {
         return;
     }
     room_ -= line.size() + 1;
-    const bool written = std::fputs((line + "\n").c_str(), file_) >= 0 && std::fflush(file_) == 0;
+    // Each line goes to the system at once: a run killed keeps what it played.
+    const bool written = writeAll(systemFileOps(), fd_, line + "\n");
     if (written || failed_) return;
     failed_ = true;
     std::fprintf(stderr, "contraband: the recording %s is incomplete: %s\n", path_.c_str(),

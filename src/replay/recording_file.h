@@ -4,7 +4,6 @@
 // into a file that was there; and it is written line by line, each line
 // flushed at once, so that a run that ends in any way leaves its recording.
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,10 +39,10 @@ class RecordingFile {
     bool whole() const { return !failed_; }
 
   private:
-    RecordingFile(std::FILE* file, std::string path, std::size_t mostBytes, std::size_t room)
-        : file_(file), path_(std::move(path)), mostBytes_(mostBytes), room_(room) {}
+    RecordingFile(int fd, std::string path, std::size_t mostBytes, std::size_t room)
+        : fd_(fd), path_(std::move(path)), mostBytes_(mostBytes), room_(room) {}
 
-    std::FILE* file_;
+    int fd_;  // a descriptor for FileOps
     std::string path_;
     std::size_t mostBytes_;
     std::size_t room_;  // the bytes it may still take

@@ -2,7 +2,8 @@
 // The private folder a replay plays in, so that it plays against the dealer
 // file its recording began with and never changes the player's files: a fresh
 // folder holding that dealer file and a copy of the game's pictures. The run
-// works there, and the folder goes, with all in it, when the replay ends.
+// plays there as its game folder, and the folder goes, with all in it, when the
+// replay ends.
 
 #include <filesystem>
 #include <memory>
@@ -24,20 +25,19 @@ struct GameFolderFiles {
 
 class ReplayFolder {
   public:
-    // Makes the folder from the game folder and enters it;
-    // nothing, and the reason in `error`, when it cannot.
-    static std::unique_ptr<ReplayFolder> enter(const std::optional<std::string>& dealerFile,
-                                               const GameFolderFiles& files, std::string& error);
-    // Goes back to the game folder and removes the replay's.
+    // Makes the folder from the game folder; nothing, and the reason in
+    // `error`, when it cannot.
+    static std::unique_ptr<ReplayFolder> make(const std::optional<std::string>& dealerFile,
+                                              const GameFolderFiles& files, std::string& error);
+    // Removes the folder.
     ~ReplayFolder();
+    const std::filesystem::path& path() const { return folder_; }
     ReplayFolder(const ReplayFolder&) = delete;
     ReplayFolder& operator=(const ReplayFolder&) = delete;
 
   private:
-    ReplayFolder(std::filesystem::path gameFolder, std::filesystem::path folder)
-        : gameFolder_(std::move(gameFolder)), folder_(std::move(folder)) {}
+    explicit ReplayFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    std::filesystem::path gameFolder_;
     std::filesystem::path folder_;
 };
 

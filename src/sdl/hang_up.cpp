@@ -1,6 +1,13 @@
 #include "sdl/hang_up.h"
 
+#include <csignal>
+
 namespace contraband {
+
+struct HangUpClosesWindow::Previous {
+    struct sigaction action {};
+};
+
 namespace {
 
 bool caught(const struct sigaction& action) {
@@ -18,17 +25,18 @@ void passOnAsTerm(int /*signal*/) {
 HangUpClosesWindow::HangUpClosesWindow() {
     struct sigaction term {};
     if (sigaction(SIGTERM, nullptr, &term) != 0 || !caught(term)) return;
-    if (sigaction(SIGHUP, nullptr, &previous_) != 0 || previous_.sa_handler != SIG_DFL ||
-        (previous_.sa_flags & SA_SIGINFO) != 0)
+    auto previous = std::make_unique<Previous>();
+    if (sigaction(SIGHUP, nullptr, &previous->action) != 0 ||
+        previous->action.sa_handler != SIG_DFL || (previous->action.sa_flags & SA_SIGINFO) != 0)
         return;
     struct sigaction hangUp {};
     hangUp.sa_handler = passOnAsTerm;
     sigemptyset(&hangUp.sa_mask);
-    taken_ = sigaction(SIGHUP, &hangUp, nullptr) == 0;
+    if (sigaction(SIGHUP, &hangUp, nullptr) == 0) previous_ = std::move(previous);
 }
 
 HangUpClosesWindow::~HangUpClosesWindow() {
-    if (taken_) sigaction(SIGHUP, &previous_, nullptr);
+    if (previous_) sigaction(SIGHUP, &previous_->action, nullptr);
 }
 
 }  // namespace contraband

@@ -4,7 +4,7 @@
 // usual way out, a replay's private folder going with it, instead of being
 // killed where it stands.
 
-#include <csignal>
+#include <memory>
 
 namespace contraband {
 
@@ -19,8 +19,10 @@ class HangUpClosesWindow {
     HangUpClosesWindow& operator=(const HangUpClosesWindow&) = delete;
 
   private:
-    bool taken_ = false;
-    struct sigaction previous_ {};
+    // The system's way of hearing a hang-up as it was before, while it is
+    // replaced: one file per system (hang_up.cpp, hang_up_windows.cpp).
+    struct Previous;
+    std::unique_ptr<Previous> previous_;
 };
 
 }  // namespace contraband
