@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "sdl/window_entry.h"
 #include "sdl/window_module.h"
 
 namespace contraband {

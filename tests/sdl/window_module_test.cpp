@@ -1,14 +1,13 @@
 // The window module and the program agree on its entry only within one build;
 // a module of another build is refused before any of its code runs.
 
-#include "sdl/window_module.h"
-
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "sdl/window_entry.h"
 #include "support/scenario.h"
 
 namespace contraband::test {
