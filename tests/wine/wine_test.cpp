@@ -125,7 +125,7 @@ std::vector<Row> rows() {
         {"the title and the main menu", "xx", {}, ""},
         {"a new dealer is saved", "xxsNEWMAN\\ry", {}, "", 1},
         {"a dealer logs in, buys and travels", "xxsJOHN\\rdbp5\\rqtbtc", journeys.values(), johnB},
-        {"a raid takes the goods", "xxsJOHN\\rdbp5\\rqtb\\r", raided.values(), johnB},
+        {"a raid takes the goods", R"(xxsJOHN\rdbp5\rqtb\r)", raided.values(), johnB},
         {"the end of a game saves and promotes", toTheEnd + "xx", twentyJourneys.values(), "", 2},
         {"the best dealer", "xxb", {}, johnB},
         {"quitting shows the closing text", "xxq", {}, johnB},
