@@ -54,7 +54,7 @@ std::string spokenForm(std::string_view line) {
     return spacedWordsJoined(moneyInWords(singleBlanks(line)));
 }
 
-std::string dollars(std::int32_t amount) {
+std::string dollars(std::int64_t amount) {
     return std::to_string(amount) + (amount == 1 || amount == -1 ? " dollar" : " dollars");
 }
 

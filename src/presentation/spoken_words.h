@@ -12,6 +12,6 @@ namespace contraband {
 std::string spokenForm(std::string_view line);
 
 // "1 dollar", "24 dollars", "-3 dollars".
-std::string dollars(std::int32_t amount);
+std::string dollars(std::int64_t amount);
 
 }  // namespace contraband

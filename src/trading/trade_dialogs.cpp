@@ -56,7 +56,8 @@ void sayTrade(Game& g, const Item& item, std::string_view done, std::int32_t mon
     if (quantity == 0) {
         said += " nothing.";
     } else {
-        const std::int32_t change = g.state.money - moneyBefore;
+        // Money wraps at its ends, so the change may be beyond what it holds.
+        const std::int64_t change = std::int64_t{g.state.money} - moneyBefore;
         said += " " + formatNumber(quantity).substr(quantity < 0 ? 0 : 1) + " " +
                 std::string(item.label) + " for " + dollars(change < 0 ? -change : change) + ".";
     }
